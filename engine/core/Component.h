@@ -1,0 +1,105 @@
+#pragma once
+// The base of every behaviour attached to a scene object. All callbacks are optional and run
+// inside an error boundary: a throw is logged with the object's name and ends only that call.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Reflected.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Engine;
+class TypeInfo;
+class Collider2D;
+struct PointerEventData;
+
+// Pointer events delivered by the event system (see engine/input).
+enum class PointerEventKind {
+  Enter, Exit, Down, Up, Click, InitializeDrag, BeginDrag, Drag, EndDrag, Drop, Scroll
+};
+
+class Component : public Reflected {
+ public:
+  Component();
+  ~Component() override;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  Engine& engine() const;
+  const std::string& name() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled, on an object active in the hierarchy, and not being destroyed.
+  bool isActiveAndEnabled() const { return live_; }
+
+  const TypeInfo* typeInfo() const { return typeInfo_; }
+  std::string_view typeName() const;
+
+  // Routines owned by this component; they end when the object is deactivated or destroyed.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle& handle);
+  void StopAllRoutines();
+
+  template <class T>
+  T* GetComponent() const;
+
+  const std::shared_ptr<void>& lifetime() const { return life_; }
+  bool IsDestroying() const;
+
+  // Lifecycle callbacks.
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  virtual void OnStart() {}
+  virtual void OnUpdate() {}
+  virtual void OnPhysicsStep() {}
+  virtual void OnLateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+
+  // Pointer callbacks; HandlesPointer tells the event system which ones this component takes.
+  virtual bool HandlesPointer(PointerEventKind /*kind*/) const { return false; }
+  virtual void OnPointer(PointerEventKind /*kind*/, PointerEventData& /*data*/) {}
+
+  // Physics notifications carry the other collider.
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+  virtual void OnCollisionEnter2D(Collider2D& /*other*/) {}
+  virtual void OnCollisionExit2D(Collider2D& /*other*/) {}
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  friend class TypeRegistry;
+  void RefreshLive();
+
+  GameObject* owner_ = nullptr;
+  const TypeInfo* typeInfo_ = nullptr;
+  std::shared_ptr<void> life_;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  bool live_ = false;
+  bool destroyed_ = false;  // OnDestroy has run
+  int liveIndex_ = -1;      // slot in the engine's list of live components
+};
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+template <class T>
+T* Component::GetComponent() const {
+  return owner_->GetComponent<T>();
+}
+}  // namespace engine

@@ -1,0 +1,299 @@
+#pragma once
+// Reading authored values into C++ fields. Each supported field type has a FieldCodec; records
+// (plain structs) describe their fields with a static Describe(StructBuilder<S>&), and enums
+// list their names in EnumNames<E>. A wrong value is reported with file and JSON path, and the
+// field keeps its default.
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/AssetStore.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
+#include "engine/core/LoadContext.h"
+#include "engine/core/Math.h"
+#include "engine/core/Value.h"
+
+namespace engine {
+
+template <class T, class Enable = void>
+struct FieldCodec;  // no codec: a compile error names the type
+
+// Names for enum values, in value order starting at first: specialise for enums that content
+// writes by name. Integers are accepted for every enum.
+template <class E>
+struct EnumNames {
+  static constexpr bool defined = false;
+};
+
+#define ENGINE_ENUM_NAMES(E, ...)                                               \
+  template <>                                                                   \
+  struct engine::EnumNames<E> {                                                 \
+    static constexpr bool defined = true;                                       \
+    static const std::vector<std::pair<const char*, int>>& List() {             \
+      static const std::vector<std::pair<const char*, int>> list = __VA_ARGS__; \
+      return list;                                                              \
+    }                                                                           \
+  }
+
+template <class E>
+bool EnumFromName(const std::string& name, E& out) {
+  if constexpr (EnumNames<E>::defined) {
+    for (auto& [n, v] : EnumNames<E>::List())
+      if (name == n) {
+        out = static_cast<E>(v);
+        return true;
+      }
+  }
+  return false;
+}
+
+template <class E>
+std::string EnumToName(E value) {
+  if constexpr (EnumNames<E>::defined) {
+    for (auto& [n, v] : EnumNames<E>::List())
+      if (v == static_cast<int>(value)) return n;
+  }
+  return std::to_string(static_cast<int>(value));
+}
+
+template <>
+struct FieldCodec<bool> {
+  static bool Read(const Json& j, bool& out, LoadContext& ctx, const std::string& path) {
+    if (!j.is_boolean()) return ctx.Error(path, "expected a boolean, found " + JsonKindName(j)), false;
+    out = j.get<bool>();
+    return true;
+  }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+  static bool Read(const Json& j, T& out, LoadContext& ctx, const std::string& path) {
+    if (!j.is_number_integer())
+      return ctx.Error(path, "expected an integer, found " + JsonKindName(j)), false;
+    out = j.get<T>();
+    return true;
+  }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+  static bool Read(const Json& j, T& out, LoadContext& ctx, const std::string& path) {
+    if (!j.is_number()) return ctx.Error(path, "expected a number, found " + JsonKindName(j)), false;
+    out = j.get<T>();
+    return true;
+  }
+};
+
+template <>
+struct FieldCodec<std::string> {
+  static bool Read(const Json& j, std::string& out, LoadContext& ctx, const std::string& path) {
+    if (!j.is_string()) return ctx.Error(path, "expected a string, found " + JsonKindName(j)), false;
+    out = j.get<std::string>();
+    return true;
+  }
+};
+
+template <class E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static bool Read(const Json& j, E& out, LoadContext& ctx, const std::string& path) {
+    if (j.is_number_integer()) {
+      out = static_cast<E>(j.get<int>());
+      return true;
+    }
+    if (j.is_string() && EnumFromName(j.get<std::string>(), out)) return true;
+    ctx.Error(path, j.is_string() ? "unknown value '" + j.get<std::string>() + "'"
+                                  : "expected an enumeration name or integer, found " + JsonKindName(j));
+    return false;
+  }
+};
+
+namespace detail {
+bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, const char* keys,
+                LoadContext& ctx, const std::string& path, const char* what);
+}
+
+template <>
+struct FieldCodec<Vec2> {
+  static bool Read(const Json& j, Vec2& out, LoadContext& ctx, const std::string& path) {
+    float v[2] = {out.x, out.y};
+    if (!detail::ReadFloats(j, v, 2, 2, "xy", ctx, path, "[x, y]")) return false;
+    out = {v[0], v[1]};
+    return true;
+  }
+};
+
+template <>
+struct FieldCodec<Vec3> {
+  static bool Read(const Json& j, Vec3& out, LoadContext& ctx, const std::string& path) {
+    float v[3] = {out.x, out.y, out.z};
+    if (!detail::ReadFloats(j, v, 2, 3, "xyz", ctx, path, "[x, y] or [x, y, z]")) return false;
+    out = {v[0], v[1], v[2]};
+    return true;
+  }
+};
+
+template <>
+struct FieldCodec<Color> {
+  static bool Read(const Json& j, Color& out, LoadContext& ctx, const std::string& path);
+};
+
+template <>
+struct FieldCodec<Json> {
+  static bool Read(const Json& j, Json& out, LoadContext&, const std::string&) {
+    out = j;
+    return true;
+  }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+  static bool Read(const Json& j, std::vector<T>& out, LoadContext& ctx, const std::string& path) {
+    if (!j.is_array()) return ctx.Error(path, "expected an array, found " + JsonKindName(j)), false;
+    // Items are read in place: deferred references point into the vector, so it is sized first.
+    // A broken item is reported and left at its default so indices stay meaningful.
+    out.clear();
+    out.resize(j.size());
+    for (size_t i = 0; i < j.size(); ++i) FieldCodec<T>::Read(j[i], out[i], ctx, JsonPathChild(path, i));
+    return true;
+  }
+};
+
+template <class T>
+struct FieldCodec<std::map<std::string, T>> {
+  static bool Read(const Json& j, std::map<std::string, T>& out, LoadContext& ctx,
+                   const std::string& path) {
+    if (!j.is_object()) return ctx.Error(path, "expected an object, found " + JsonKindName(j)), false;
+    out.clear();
+    for (auto it = j.begin(); it != j.end(); ++it)
+      FieldCodec<T>::Read(it.value(), out[it.key()], ctx, JsonPathChild(path, it.key()));
+    return true;
+  }
+};
+
+// {"ref": "objectId"}; null means none.
+namespace detail {
+bool ReadRefId(const Json& j, std::string& id, std::string* component, LoadContext& ctx,
+               const std::string& path);
+}
+
+template <>
+struct FieldCodec<Handle<GameObject>> {
+  static bool Read(const Json& j, Handle<GameObject>& out, LoadContext& ctx,
+                   const std::string& path) {
+    std::string id;
+    if (!detail::ReadRefId(j, id, nullptr, ctx, path)) return false;
+    if (id.empty()) {
+      out.Reset();
+      return true;
+    }
+    ctx.DeferReference(id, path, [&out](GameObject* o) { out = Handle<GameObject>(o); });
+    return true;
+  }
+};
+
+// A component reference: {"ref": "objectId"} takes the first component of the field's type,
+// {"ref": "objectId", "component": "TypeName"} a named type.
+template <class T>
+struct FieldCodec<Handle<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+  static bool Read(const Json& j, Handle<T>& out, LoadContext& ctx, const std::string& path) {
+    std::string id, typeName;
+    if (!detail::ReadRefId(j, id, &typeName, ctx, path)) return false;
+    if (id.empty()) {
+      out.Reset();
+      return true;
+    }
+    ctx.DeferReference(id, path, [&out, &ctx, path, id, typeName](GameObject* o) {
+      T* found = nullptr;
+      if (typeName.empty()) found = o->GetComponent<T>();
+      else found = dynamic_cast<T*>(o->GetComponentByTypeName(typeName));
+      if (!found) {
+        ctx.Error(path, "object '" + id + "' has no component " +
+                            (typeName.empty() ? std::string("of the expected type") : typeName));
+        return;
+      }
+      out = Handle<T>(found);
+    });
+    return true;
+  }
+};
+
+// Assets by content path; any type with a registered loader.
+template <class T>
+struct FieldCodec<std::shared_ptr<T>> {
+  static bool Read(const Json& j, std::shared_ptr<T>& out, LoadContext& ctx,
+                   const std::string& path) {
+    if (j.is_null()) {
+      out.reset();
+      return true;
+    }
+    if (!j.is_string())
+      return ctx.Error(path, "expected an asset path, found " + JsonKindName(j)), false;
+    if (!ctx.assets()) return ctx.Error(path, "no asset store to load from"), false;
+    out = ctx.assets()->template Load<T>(j.get<std::string>());
+    if (!out) return ctx.Error(path, "cannot load asset '" + j.get<std::string>() + "'"), false;
+    return true;
+  }
+};
+
+// An operation argument: a literal, or {"ref": "objectId"}.
+template <>
+struct FieldCodec<Value> {
+  static bool Read(const Json& j, Value& out, LoadContext& ctx, const std::string& path);
+};
+
+// Records.
+template <class S>
+class StructBuilder {
+ public:
+  using Reader = std::function<bool(S&, const Json&, LoadContext&, const std::string&)>;
+  template <class M>
+  StructBuilder& Field(const std::string& name, M S::*member) {
+    fields_[name] = [member](S& s, const Json& j, LoadContext& ctx, const std::string& path) {
+      return FieldCodec<M>::Read(j, s.*member, ctx, path);
+    };
+    return *this;
+  }
+  StructBuilder& Custom(const std::string& name, Reader reader) {
+    fields_[name] = std::move(reader);
+    return *this;
+  }
+  const std::map<std::string, Reader>& fields() const { return fields_; }
+
+ private:
+  std::map<std::string, Reader> fields_;
+};
+
+template <class S>
+concept Describable = requires(StructBuilder<S>& b) { S::Describe(b); };
+
+template <Describable S>
+struct FieldCodec<S> {
+  static const StructBuilder<S>& Fields() {
+    static const StructBuilder<S> builder = [] {
+      StructBuilder<S> b;
+      S::Describe(b);
+      return b;
+    }();
+    return builder;
+  }
+  static bool Read(const Json& j, S& out, LoadContext& ctx, const std::string& path) {
+    if (!j.is_object()) return ctx.Error(path, "expected an object, found " + JsonKindName(j)), false;
+    auto& fields = Fields().fields();
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      auto f = fields.find(it.key());
+      std::string childPath = JsonPathChild(path, it.key());
+      if (f == fields.end()) {
+        ctx.Error(childPath, "unknown field '" + it.key() + "'");
+        continue;
+      }
+      f->second(out, it.value(), ctx, childPath);
+    }
+    return true;
+  }
+};
+
+}  // namespace engine
