@@ -80,6 +80,8 @@ class Component : public Reflected {
   friend class GameObject;
   friend class Engine;
   friend class TypeRegistry;
+  friend class SceneLoader;
+  friend class SceneManager;
   void RefreshLive();
 
   GameObject* owner_ = nullptr;
@@ -90,16 +92,11 @@ class Component : public Reflected {
   bool started_ = false;
   bool live_ = false;
   bool destroyed_ = false;  // OnDestroy has run
+  bool destroying_ = false;  // marked for destruction on its own
   int liveIndex_ = -1;      // slot in the engine's list of live components
 };
 
 }  // namespace engine
 
+// GameObject completes Component::GetComponent.
 #include "engine/core/GameObject.h"
-
-namespace engine {
-template <class T>
-T* Component::GetComponent() const {
-  return owner_->GetComponent<T>();
-}
-}  // namespace engine

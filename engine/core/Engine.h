@@ -108,6 +108,7 @@ class Engine {
   std::vector<Handle<GameObject>> pendingDestroyObjects_;
   std::vector<Handle<Component>> pendingDestroyComponents_;
   bool quitRequested_ = false;
+  double physicsAccumulator_ = 0;
   Engine* previous_ = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 
@@ -102,6 +103,7 @@ class GameObject {
   friend class Engine;
   friend class Component;
   friend class SceneLoader;
+  friend class SceneManager;
   GameObject(std::string name, Scene* scene);
 
   Component* Attach(std::unique_ptr<Component> component);
@@ -140,6 +142,11 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
   for (auto& child : children_)
     for (T* t : child->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
   return out;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+  return owner_->GetComponent<T>();
 }
 
 template <class T>

@@ -63,17 +63,20 @@ class Routine {
   }
 
   // Awaiting a routine starts it as a child of the awaiting one and waits for its end.
-  struct ChildAwaiter {
-    Routine child;
-    bool await_ready() const noexcept { return false; }
-    bool await_suspend(Handle parent);
-    void await_resume() const noexcept {}
-  };
-  ChildAwaiter operator co_await() && { return ChildAwaiter{std::move(*this)}; }
+  struct ChildAwaiter;
+  ChildAwaiter operator co_await() &&;
 
  private:
   Handle h_;
 };
+
+struct Routine::ChildAwaiter {
+  Routine child;
+  bool await_ready() const noexcept { return false; }
+  bool await_suspend(Handle parent);
+  void await_resume() const noexcept {}
+};
+inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this)}; }
 
 // Tells whether a routine still runs and lets its owner stop it.
 class RoutineHandle {

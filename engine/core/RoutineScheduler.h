@@ -9,9 +9,11 @@
 namespace engine {
 
 class Time;
+class RoutineScheduler;
 
 struct RoutineState {
   Routine::Handle coroutine;
+  RoutineScheduler* scheduler = nullptr;
   Component* owner = nullptr;
   std::weak_ptr<void> ownerLife;
   bool running = false;  // inside a resume right now

@@ -1,0 +1,2 @@
+// The platform services live in this library; this file keeps it non-empty until they land.
+namespace engine::platform {}
