@@ -1,0 +1,35 @@
+#pragma once
+// Readable comparisons for rectangles and points in the interface tests.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+inline std::ostream& operator<<(std::ostream& os, const Rect& r) {
+  return os << "Rect(" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << ")";
+}
+inline std::ostream& operator<<(std::ostream& os, const Vec2& v) {
+  return os << "(" << v.x << ", " << v.y << ")";
+}
+
+}  // namespace engine
+
+namespace ui_test {
+
+inline ::testing::AssertionResult Near(const engine::Rect& a, const engine::Rect& b,
+                                       float tolerance = 1e-3f) {
+  bool ok = std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance &&
+            std::fabs(a.width - b.width) <= tolerance && std::fabs(a.height - b.height) <= tolerance;
+  if (ok) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << a << " is not " << b;
+}
+inline ::testing::AssertionResult Near(engine::Vec2 a, engine::Vec2 b, float tolerance = 1e-3f) {
+  if (std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << a << " is not " << b;
+}
+
+}  // namespace ui_test
