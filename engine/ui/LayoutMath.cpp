@@ -27,8 +27,8 @@ std::vector<Rect> GridCells(const Rect& container, const GridSettings& s, int co
   std::vector<Rect> cells;
   if (count <= 0) return cells;
   const Padding& pad = s.padding;
-  float availW = container.width - pad.left - pad.right;
-  float availH = container.height - pad.top - pad.bottom;
+  float availW = container.size().x - pad.left - pad.right;
+  float availH = container.size().y - pad.top - pad.bottom;
   int columns = CellsThatFit(availW, s.cellSize.x, s.spacing.x);
   int rows = CellsThatFit(availH, s.cellSize.y, s.spacing.y);
   int fixed = std::max(1, s.constraintCount);
@@ -48,8 +48,8 @@ std::vector<Rect> GridCells(const Rect& container, const GridSettings& s, int co
   Vec2 step = s.cellSize + s.spacing;
   float blockW = usedColumns * s.cellSize.x + (usedColumns - 1) * s.spacing.x;
   float blockH = usedRows * s.cellSize.y + (usedRows - 1) * s.spacing.y;
-  float left = container.x + pad.left + (availW - blockW) * HorizontalFactor(s.childAlignment);
-  float top = container.y + container.height - pad.top -
+  float left = container.min.x + pad.left + (availW - blockW) * HorizontalFactor(s.childAlignment);
+  float top = container.max.y - pad.top -
               (availH - blockH) * VerticalFactorFromTop(s.childAlignment);
   bool fromRight = s.startCorner == GridCorner::UpperRight || s.startCorner == GridCorner::LowerRight;
   bool fromBottom = s.startCorner == GridCorner::LowerLeft || s.startCorner == GridCorner::LowerRight;
@@ -62,7 +62,7 @@ std::vector<Rect> GridCells(const Rect& container, const GridSettings& s, int co
     if (fromBottom) row = usedRows - 1 - row;
     float x = left + column * step.x;
     float cellTop = top - row * step.y;
-    cells.push_back({x, cellTop - s.cellSize.y, s.cellSize.x, s.cellSize.y});
+    cells.push_back(MakeRect(x, cellTop - s.cellSize.y, s.cellSize.x, s.cellSize.y));
   }
   return cells;
 }
@@ -72,25 +72,25 @@ std::vector<Rect> LinearCells(const Rect& container, const LinearSettings& s, bo
   std::vector<Rect> cells;
   if (childSizes.empty()) return cells;
   const Padding& pad = s.padding;
-  float availW = container.width - pad.left - pad.right;
-  float availH = container.height - pad.top - pad.bottom;
+  float availW = container.size().x - pad.left - pad.right;
+  float availH = container.size().y - pad.top - pad.bottom;
   float fx = HorizontalFactor(s.childAlignment);
   float fy = VerticalFactorFromTop(s.childAlignment);
   float total = s.spacing * static_cast<float>(childSizes.size() - 1);
   for (Vec2 size : childSizes) total += horizontal ? size.x : size.y;
 
-  float areaLeft = container.x + pad.left;
-  float areaTop = container.y + container.height - pad.top;
+  float areaLeft = container.min.x + pad.left;
+  float areaTop = container.max.y - pad.top;
   float cursor = horizontal ? areaLeft + (availW - total) * fx : areaTop - (availH - total) * fy;
   cells.reserve(childSizes.size());
   for (Vec2 size : childSizes) {
     if (horizontal) {
       float cellTop = areaTop - (availH - size.y) * fy;
-      cells.push_back({cursor, cellTop - size.y, size.x, size.y});
+      cells.push_back(MakeRect(cursor, cellTop - size.y, size.x, size.y));
       cursor += size.x + s.spacing;
     } else {
       float x = areaLeft + (availW - size.x) * fx;
-      cells.push_back({x, cursor - size.y, size.x, size.y});
+      cells.push_back(MakeRect(x, cursor - size.y, size.x, size.y));
       cursor -= size.y + s.spacing;
     }
   }

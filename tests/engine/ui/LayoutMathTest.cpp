@@ -73,11 +73,11 @@ class GridCellsTest : public ::testing::TestWithParam<GridCase> {};
 
 TEST_P(GridCellsTest, PlacesChildrenInOrder) {
   const GridCase& c = GetParam();
-  std::vector<Rect> cells = GridCells(Rect{0, 0, 300, 200}, c.settings, 5);
+  std::vector<Rect> cells = GridCells(MakeRect(0, 0, 300, 200), c.settings, 5);
   ASSERT_EQ(cells.size(), c.expectedMinCorners.size());
   for (size_t i = 0; i < cells.size(); ++i) {
     Vec2 p = c.expectedMinCorners[i];
-    EXPECT_TRUE(ui_test::Near(cells[i], Rect{p.x, p.y, 100, 50})) << "child " << i;
+    EXPECT_TRUE(ui_test::Near(cells[i], MakeRect(p.x, p.y, 100, 50))) << "child " << i;
   }
 }
 
@@ -91,46 +91,46 @@ INSTANTIATE_TEST_SUITE_P(Table, GridCellsTest, ::testing::ValuesIn(kGridCases),
 
 TEST(GridCells, FollowsTheContainerOffset) {
   GridSettings s = Grid(GridCorner::UpperLeft, GridAxis::Horizontal, GridConstraint::Flexible);
-  std::vector<Rect> cells = GridCells(Rect{-150, -100, 300, 200}, s, 1);
+  std::vector<Rect> cells = GridCells(MakeRect(-150, -100, 300, 200), s, 1);
   ASSERT_EQ(cells.size(), 1u);
-  EXPECT_TRUE(ui_test::Near(cells[0], Rect{-150, 50, 100, 50}));
+  EXPECT_TRUE(ui_test::Near(cells[0], MakeRect(-150, 50, 100, 50)));
 }
 
 TEST(GridCells, DegenerateSettingsStayFinite) {
   GridSettings s;
   s.cellSize = {0, 0};
-  std::vector<Rect> zeroCells = GridCells(Rect{0, 0, 300, 200}, s, 3);
+  std::vector<Rect> zeroCells = GridCells(MakeRect(0, 0, 300, 200), s, 3);
   ASSERT_EQ(zeroCells.size(), 3u);
-  for (const Rect& r : zeroCells) EXPECT_TRUE(math::IsFinite(r.min()));
+  for (const Rect& r : zeroCells) EXPECT_TRUE(math::IsFinite(r.min));
 
   s.cellSize = {100, 50};
   s.constraint = GridConstraint::FixedColumnCount;
   s.constraintCount = 0;  // read as one column
-  std::vector<Rect> oneColumn = GridCells(Rect{0, 0, 300, 200}, s, 2);
+  std::vector<Rect> oneColumn = GridCells(MakeRect(0, 0, 300, 200), s, 2);
   ASSERT_EQ(oneColumn.size(), 2u);
-  EXPECT_TRUE(ui_test::Near(oneColumn[1], Rect{0, 100, 100, 50}));
+  EXPECT_TRUE(ui_test::Near(oneColumn[1], MakeRect(0, 100, 100, 50)));
 
-  EXPECT_TRUE(GridCells(Rect{0, 0, 300, 200}, s, 0).empty());
+  EXPECT_TRUE(GridCells(MakeRect(0, 0, 300, 200), s, 0).empty());
 }
 
 TEST(LinearCells, RowCentredWithSpacing) {
   LinearSettings s;
   s.spacing = 10;
   s.childAlignment = Alignment::MiddleCenter;
-  std::vector<Rect> cells = LinearCells(Rect{0, 0, 200, 100}, s, true, {{50, 20}, {30, 40}});
+  std::vector<Rect> cells = LinearCells(MakeRect(0, 0, 200, 100), s, true, {{50, 20}, {30, 40}});
   ASSERT_EQ(cells.size(), 2u);
-  EXPECT_TRUE(ui_test::Near(cells[0], Rect{55, 40, 50, 20}));
-  EXPECT_TRUE(ui_test::Near(cells[1], Rect{115, 30, 30, 40}));
+  EXPECT_TRUE(ui_test::Near(cells[0], MakeRect(55, 40, 50, 20)));
+  EXPECT_TRUE(ui_test::Near(cells[1], MakeRect(115, 30, 30, 40)));
 }
 
 TEST(LinearCells, ColumnFromTheTopInsidePadding) {
   LinearSettings s;
   s.spacing = 5;
   s.padding = {5, 0, 5, 0};
-  std::vector<Rect> cells = LinearCells(Rect{0, 0, 200, 100}, s, false, {{50, 20}, {30, 40}});
+  std::vector<Rect> cells = LinearCells(MakeRect(0, 0, 200, 100), s, false, {{50, 20}, {30, 40}});
   ASSERT_EQ(cells.size(), 2u);
-  EXPECT_TRUE(ui_test::Near(cells[0], Rect{5, 75, 50, 20}));
-  EXPECT_TRUE(ui_test::Near(cells[1], Rect{5, 30, 30, 40}));
+  EXPECT_TRUE(ui_test::Near(cells[0], MakeRect(5, 75, 50, 20)));
+  EXPECT_TRUE(ui_test::Near(cells[1], MakeRect(5, 30, 30, 40)));
 }
 
 }  // namespace

@@ -15,21 +15,21 @@ struct PlacementCase {
 };
 
 // The parent is a 400 x 200 rectangle centred on its pivot, like a canvas.
-const Rect kParent{-200, -100, 400, 200};
+const Rect kParent = MakeRect(-200, -100, 400, 200);
 
 const PlacementCase kPlacementCases[] = {
     {"centred fixed size", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}},
-     {0, 0}, {-50, -25, 100, 50}},
+     {0, 0}, MakeRect(-50, -25, 100, 50)},
     {"lower left corner with offset", {{0, 0}, {0, 0}, {0, 0}, {100, 50}, {10, 20}},
-     {-190, -80}, {0, 0, 100, 50}},
+     {-190, -80}, MakeRect(0, 0, 100, 50)},
     {"upper right corner inset", {{1, 1}, {1, 1}, {1, 1}, {100, 50}, {-10, -10}},
-     {190, 90}, {-100, -50, 100, 50}},
+     {190, 90}, MakeRect(-100, -50, 100, 50)},
     {"full stretch with margins", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -40}, {0, 0}},
-     {0, 0}, {-190, -80, 380, 160}},
+     {0, 0}, MakeRect(-190, -80, 380, 160)},
     {"top bar stretched across", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 30}, {0, 0}},
-     {0, 100}, {-200, -30, 400, 30}},
+     {0, 100}, MakeRect(-200, -30, 400, 30)},
     {"middle half, pivot in the corner", {{0.25f, 0}, {0.75f, 1}, {0, 0}, {0, 0}, {5, 0}},
-     {-95, -100}, {0, 0, 200, 200}},
+     {-95, -100}, MakeRect(0, 0, 200, 200)},
 };
 
 class PlacementTest : public ::testing::TestWithParam<PlacementCase> {};
@@ -43,11 +43,10 @@ TEST_P(PlacementTest, PivotAndRectangle) {
 
 TEST_P(PlacementTest, FittingToATargetRoundTrips) {
   RectLayout layout = GetParam().layout;
-  const Rect target{-30, 10, 120, 60};
+  const Rect target = MakeRect(-30, 10, 120, 60);
   FitLayoutToRect(kParent, target, layout);
   RectPlacement p = PlaceInParent(kParent, layout);
-  Rect placed{p.pivotPosition.x + p.localRect.x, p.pivotPosition.y + p.localRect.y,
-              p.localRect.width, p.localRect.height};
+  Rect placed = Offset(p.localRect, p.pivotPosition);
   EXPECT_TRUE(ui_test::Near(placed, target));
   EXPECT_EQ(layout.anchorMin, GetParam().layout.anchorMin);
   EXPECT_EQ(layout.pivot, GetParam().layout.pivot);
@@ -56,9 +55,9 @@ TEST_P(PlacementTest, FittingToATargetRoundTrips) {
 INSTANTIATE_TEST_SUITE_P(Table, PlacementTest, ::testing::ValuesIn(kPlacementCases));
 
 TEST(FitAspect, CentresTheLargestFittingRectangle) {
-  EXPECT_TRUE(ui_test::Near(FitAspect({0, 0, 200, 100}, 1), {50, 0, 100, 100}));
-  EXPECT_TRUE(ui_test::Near(FitAspect({0, 0, 200, 100}, 4), {0, 25, 200, 50}));
-  EXPECT_TRUE(ui_test::Near(FitAspect({10, 10, 200, 100}, 0), {10, 10, 200, 100}));
+  EXPECT_TRUE(ui_test::Near(FitAspect(MakeRect(0, 0, 200, 100), 1), MakeRect(50, 0, 100, 100)));
+  EXPECT_TRUE(ui_test::Near(FitAspect(MakeRect(0, 0, 200, 100), 4), MakeRect(0, 25, 200, 50)));
+  EXPECT_TRUE(ui_test::Near(FitAspect(MakeRect(10, 10, 200, 100), 0), MakeRect(10, 10, 200, 100)));
 }
 
 }  // namespace
