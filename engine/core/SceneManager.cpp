@@ -224,7 +224,7 @@ void SceneManager::Update() {
       load.op->progress_ = 0.1f;
     } else if (!load.loader->finished() && !load.op->failed_) {
       load.loader->BuildSome(objectsPerFrame_);
-      load.op->progress_ = 0.1f + 0.8f * load.loader->fraction();
+      load.op->progress_ = std::min(0.9f, 0.1f + 0.8f * load.loader->fraction());
     } else {
       load.op->progress_ = 0.9f;
       if (load.op->allowActivation_) {
