@@ -4,6 +4,7 @@
 #include "engine/platform/DeviceServices.h"
 #include "engine/platform/LinkPolicy.h"
 #include "tests/engine/platform/FakeEnvironment.h"
+#include "tests/support/EngineFixture.h"
 
 namespace engine {
 namespace {
@@ -97,6 +98,15 @@ TEST(DeviceServicesTest, InstalledApplicationsComeFromTheSettings) {
   DeviceServices device(settings);
   EXPECT_TRUE(device.IsApplicationInstalled("com.example.other"));
   EXPECT_FALSE(device.IsApplicationInstalled("com.example"));
+}
+
+class DeviceServicesQuitTest : public testing_support::EngineTest {};
+
+TEST_F(DeviceServicesQuitTest, QuitAsksTheRunningEngineToStop) {
+  DeviceServices device(Headless());
+  EXPECT_FALSE(engine_.quitRequested());
+  device.Quit();
+  EXPECT_TRUE(engine_.quitRequested());
 }
 
 }  // namespace

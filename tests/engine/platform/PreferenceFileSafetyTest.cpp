@@ -80,6 +80,7 @@ struct DamagedFileCase {
   const char* contents;
   const char* reason;
 };
+void PrintTo(const DamagedFileCase& damaged, std::ostream* out) { *out << damaged.name; }
 
 class DamagedPreferenceFileTest : public PreferenceFileSafetyTest,
                                   public ::testing::WithParamInterface<DamagedFileCase> {};
