@@ -1,0 +1,33 @@
+#pragma once
+// What lies under a pointer: the topmost object that takes pointer hits, where the pointer meets
+// it in the world, the camera it was seen through, and whether it is an interface element.
+// Hit providers answer the question; the event system asks the interface provider first, then
+// the scene provider.
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Camera;
+class GameObject;
+
+struct PointerHit {
+  Handle<GameObject> gameObject;
+  Vec3 worldPosition;
+  Vec2 screenPosition;
+  Handle<Camera> camera;  // empty for overlay canvases
+  bool interfaceElement = false;
+
+  bool hit() const { return gameObject.Get() != nullptr; }
+};
+
+class PointerHitProvider {
+ public:
+  virtual ~PointerHitProvider() = default;
+  // Appends every hit at a screen point (pixels, origin bottom left), topmost first.
+  virtual void HitTest(Vec2 screenPosition, std::vector<PointerHit>& out) = 0;
+};
+
+}  // namespace engine
