@@ -118,6 +118,15 @@ void AnimationClip::ReportCurveProblemOnce(size_t curveIndex, const std::string&
   Log::Error(file + " at " + curves[curveIndex].jsonPath + ": " + message, context);
 }
 
+void AnimationClip::ReportEventProblemOnce(const ClipEvent& event, const std::string& message,
+                                           const GameObject* context) const {
+  if (eventReported_.size() < events.size()) eventReported_.resize(events.size(), false);
+  size_t index = static_cast<size_t>(&event - events.data());
+  if (index >= eventReported_.size() || eventReported_[index]) return;
+  eventReported_[index] = true;
+  Log::Error(file + " at " + event.jsonPath + ": " + message, context);
+}
+
 std::shared_ptr<AnimationClip> ParseAnimationClip(const Json& j, LoadContext& ctx,
                                                   const std::string& jsonPath,
                                                   const std::string& defaultName) {
@@ -146,6 +155,7 @@ std::shared_ptr<AnimationClip> ParseAnimationClip(const Json& j, LoadContext& ct
     ClipEvent event;
     std::string path = JsonPathChild(fields.PathOf("events"), i);
     if (!ReadEvent(events[i], event, ctx, path)) continue;
+    event.jsonPath = path;
     if (event.time < 0 || (authored > 0 && event.time > authored)) {
       event.time = std::clamp(event.time, 0.0f, authored > 0 ? authored : 0.0f);
       ctx.Error(JsonPathChild(path, "time"), std::string("outside the clip; the event fires at its ") +

@@ -34,6 +34,7 @@ struct ClipEvent {
   float time = 0;
   std::string function;
   Value argument;
+  std::string jsonPath;  // where the event was authored, for messages
 };
 
 class AnimationClip {
@@ -49,9 +50,13 @@ class AnimationClip {
   // once per frame and animator.
   void ReportCurveProblemOnce(size_t curveIndex, const std::string& message,
                               const GameObject* context) const;
+  // The same for an event whose operation no component of the object has.
+  void ReportEventProblemOnce(const ClipEvent& event, const std::string& message,
+                              const GameObject* context) const;
 
  private:
   mutable std::vector<bool> reported_;
+  mutable std::vector<bool> eventReported_;
 };
 
 // Reads a clip document; the bad pieces are reported through ctx and left out.

@@ -17,7 +17,6 @@ Animator::Animator() = default;
 Animator::~Animator() = default;
 
 void Animator::Describe(TypeBuilder<Animator>& b) {
-  b.Base<Component>();
   b.CustomField("controller", [](Animator& a, const Json& j, LoadContext& ctx,
                                  const std::string& path) {
     std::shared_ptr<AnimatorController> controller;

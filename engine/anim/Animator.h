@@ -142,6 +142,9 @@ class Animator : public Component {
   void ExitState(int layer);
   void CallBehaviours(int layer, const char* callback,
                       void (StateMachineBehaviour::*fn)(Animator&, const AnimatorStateInfo&, int));
+  void ReportBehaviourError(const StateMachineBehaviour& behaviour, const char* callback,
+                            const char* what);
+  void FireEvent(const AnimationClip& clip, const ClipEvent& event);
   void PlayNow(int layer, int state);
   void RunPendingPlays();
   // False once a callback has disabled this animator or set a controller.

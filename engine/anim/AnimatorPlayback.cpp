@@ -70,9 +70,7 @@ void Animator::UpdateLayer(int layerIndex, float deltaTime) {
     const AnimationClip& clip = *state.clip;
     int stateAtStart = layer.state;
     ForEachPassedEvent(clip, from, layer.time, includeFrom, [&](const ClipEvent& e) {
-      engine().Guard(*this, "clip event", [&] {
-        TypeRegistry::Global().CallOnObject(gameObject(), e.function, e.argument);
-      });
+      FireEvent(clip, e);
       return StillPlaying(playing) && layer.state == stateAtStart;
     });
     if (!StillPlaying(playing) || layer.state != stateAtStart) return;
@@ -82,6 +80,25 @@ void Animator::UpdateLayer(int layerIndex, float deltaTime) {
     if (!StillPlaying(playing)) return;
   }
   CallBehaviours(layerIndex, "OnStateUpdate", &StateMachineBehaviour::OnStateUpdate);
+}
+
+void Animator::FireEvent(const AnimationClip& clip, const ClipEvent& event) {
+  const TypeRegistry& registry = TypeRegistry::Global();
+  bool handled = false;
+  for (auto& c : gameObject().components()) {
+    const TypeInfo* type = registry.TypeOf(*c);
+    if (type && !c->IsDestroying() && type->FindOperation(event.function)) handled = true;
+  }
+  if (!handled) {
+    // Said with the clip's file and place, once: a looping clip would repeat it every pass.
+    clip.ReportEventProblemOnce(event, "no component on " + gameObject().FullPath() +
+                                           " has an operation '" + event.function + "'",
+                                &gameObject());
+    return;
+  }
+  engine().Guard(*this, "clip event", [&] {
+    registry.CallOnObject(gameObject(), event.function, event.argument);
+  });
 }
 
 void Animator::SwitchState(int layer, int state) {
@@ -115,10 +132,25 @@ void Animator::CallBehaviours(int layerIndex, const char* callback,
   AnimatorStateInfo info = GetCurrentStateInfo(layerIndex);
   auto& behaviours = layer.behaviours[state];
   for (size_t i = 0; i < behaviours.size(); ++i) {
-    engine().Guard(*this, callback, [&] { (behaviours[i].get()->*fn)(*this, info, layerIndex); });
+    StateMachineBehaviour& behaviour = *behaviours[i];
+    try {
+      (behaviour.*fn)(*this, info, layerIndex);
+    } catch (const std::exception& e) {
+      ReportBehaviourError(behaviour, callback, e.what());
+    } catch (...) {
+      ReportBehaviourError(behaviour, callback, "unknown error");
+    }
     // A behaviour may replace the controller, which drops these behaviours.
     if (generation_ != playing) return;
   }
+}
+
+// Like the engine's callback boundary, naming the behaviour as well as the object.
+void Animator::ReportBehaviourError(const StateMachineBehaviour& behaviour, const char* callback,
+                                    const char* what) {
+  const TypeInfo* type = TypeRegistry::Global().TypeOf(behaviour);
+  std::string label = (type ? type->name() : std::string("StateMachineBehaviour")) + "." + callback;
+  Engine::ReportCallbackError(*this, label.c_str(), what);
 }
 
 void Animator::Play(std::string_view stateName, int layer) {
