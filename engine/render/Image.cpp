@@ -1,0 +1,117 @@
+#include "engine/render/Image.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+}  // namespace
+
+Pixel PremultipliedPixel(Color c) {
+  float a = std::clamp(c.a, 0.0f, 1.0f);
+  return PackPixel(ToByte(c.r * a), ToByte(c.g * a), ToByte(c.b * a), ToByte(a));
+}
+
+Color StraightColor(Pixel p) {
+  uint8_t a = PixelA(p);
+  if (a == 0) return Color::Clear();
+  float inv = 1.0f / a;
+  return {PixelR(p) * inv, PixelG(p) * inv, PixelB(p) * inv, a / 255.0f};
+}
+
+Image::Image(int width, int height, Pixel fill) {
+  Resize(width, height);
+  Fill(fill);
+}
+
+void Image::Fill(Pixel p) { std::fill(pixels_.begin(), pixels_.end(), p); }
+
+void Image::Resize(int width, int height) {
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  pixels_.assign(size_t(width_) * height_, 0);
+}
+
+bool LoadImageFile(const std::string& file, Image& out, std::string& error) {
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (!loaded) {
+    error = IMG_GetError();
+    return false;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    error = SDL_GetError();
+    return false;
+  }
+  out.Resize(rgba->w, rgba->h);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y) {
+    const uint8_t* src = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch;
+    Pixel* dst = out.row(y);
+    for (int x = 0; x < rgba->w; ++x, src += 4) {
+      unsigned a = src[3];
+      dst[x] = PackPixel(uint8_t((src[0] * a + 127) / 255), uint8_t((src[1] * a + 127) / 255),
+                         uint8_t((src[2] * a + 127) / 255), uint8_t(a));
+    }
+  }
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return true;
+}
+
+bool SavePng(const Image& image, const std::string& file, std::string& error) {
+  if (image.empty()) {
+    error = "the image is empty";
+    return false;
+  }
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    error = SDL_GetError();
+    return false;
+  }
+  SDL_LockSurface(surface);
+  for (int y = 0; y < image.height(); ++y) {
+    uint8_t* dst = static_cast<uint8_t*>(surface->pixels) + size_t(y) * surface->pitch;
+    const Pixel* src = image.row(y);
+    for (int x = 0; x < image.width(); ++x, dst += 4) {
+      Pixel p = src[x];
+      unsigned a = PixelA(p);
+      auto straight = [a](unsigned c) { return uint8_t(a ? std::min(255u, (c * 255 + a / 2) / a) : 0); };
+      dst[0] = straight(PixelR(p));
+      dst[1] = straight(PixelG(p));
+      dst[2] = straight(PixelB(p));
+      dst[3] = uint8_t(a);
+    }
+  }
+  SDL_UnlockSurface(surface);
+  bool ok = IMG_SavePNG(surface, file.c_str()) == 0;
+  if (!ok) error = IMG_GetError();
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+ImageDifference CompareImages(const Image& a, const Image& b, int tolerance) {
+  ImageDifference d;
+  d.sameSize = a.width() == b.width() && a.height() == b.height();
+  if (!d.sameSize || a.empty()) return d;
+  size_t above = 0, count = size_t(a.width()) * a.height();
+  for (size_t i = 0; i < count; ++i) {
+    Pixel p = a.data()[i], q = b.data()[i];
+    int delta = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+      delta = std::max(delta, std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)));
+    d.maxChannelDelta = std::max(d.maxChannelDelta, delta);
+    if (delta > tolerance) ++above;
+  }
+  d.fractionAbove = double(above) / count;
+  return d;
+}
+
+}  // namespace engine
