@@ -45,12 +45,12 @@ std::shared_ptr<Font> Font::Open(const std::string& file, std::string& error) {
   return font;
 }
 
-std::shared_ptr<const Font> Font::Default() {
-  static const std::shared_ptr<const Font> font = [] {
+std::shared_ptr<Font> Font::Default() {
+  static const std::shared_ptr<Font> font = [] {
     std::string error;
     std::shared_ptr<Font> f = Open(kDefaultFile, error);
     if (!f) Log::Error(std::string("Cannot load the default font ") + kDefaultFile + ": " + error);
-    return std::shared_ptr<const Font>(f);
+    return f;
   }();
   return font;
 }

@@ -23,7 +23,7 @@ class Font {
   // Opens a font file; null with the reason when it is missing or unreadable.
   static std::shared_ptr<Font> Open(const std::string& file, std::string& error);
   // The shared default font (null only when DejaVu Sans itself is missing, which is logged).
-  static std::shared_ptr<const Font> Default();
+  static std::shared_ptr<Font> Default();
 
   const std::string& file() const { return file_; }
 

@@ -1,5 +1,7 @@
 #include "engine/render/TextLayout.h"
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -103,7 +105,9 @@ TextLayout LayOutText(const Font& font, const std::vector<TextRun>& runs,
     float x = 0;
     if (options.horizontal == HorizontalAlignment::Center) x = (options.box.x - line.width) * 0.5f;
     if (options.horizontal == HorizontalAlignment::Right) x = options.box.x - line.width;
-    float baseline = top - metrics.ascent - l * lineHeight;
+    // Whole pixels keep glyphs crisp when the text is drawn at its own size.
+    x = std::round(x);
+    float baseline = std::round(top - metrics.ascent - l * lineHeight);
     for (size_t i = line.begin; i < line.end; ++i) {
       const Char& c = chars[i];
       // Kerning belongs to the gap before a character, never to the start of a line.

@@ -1,0 +1,21 @@
+#include "engine/render/RenderTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+
+void RegisterRenderTypes() {
+  RegisterRenderAssetLoaders();
+  TypeRegistry& r = TypeRegistry::Global();
+  r.Register<Camera>("Camera");
+  r.Register<SortingGroup>("SortingGroup");
+  r.Register<Renderer>("Renderer");
+  r.Register<SpriteRenderer>("SpriteRenderer");
+}
+
+}  // namespace engine

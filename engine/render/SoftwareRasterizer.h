@@ -1,0 +1,36 @@
+#pragma once
+// Draws a frame's draw list into an RGBA image in software: anti-aliased shapes, lines,
+// pictures (bilinear, tiled, flipped, filled) and text, blended with premultiplied alpha. The
+// same pixels serve screenshots, headless visual checks and the window.
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class SoftwareRasterizer {
+ public:
+  // Bands of rows are drawn in parallel by this many threads; the result does not depend on it.
+  explicit SoftwareRasterizer(int threads = 1);
+
+  // Resizes target to the frame's size and draws the frame: each camera's background and the
+  // world through it in depth order, then the screen-space commands.
+  void Render(const DrawList& frame, Image& target) const;
+
+ private:
+  int threads_;
+};
+
+// A backend that keeps every frame as an image (headless runs with screenshots).
+class SoftwareRenderBackend : public RenderBackend {
+ public:
+  explicit SoftwareRenderBackend(int threads = 1) : rasterizer_(threads) {}
+  void Present(const DrawList& frame) override { rasterizer_.Render(frame, image_); }
+  const Image& image() const { return image_; }
+
+ private:
+  SoftwareRasterizer rasterizer_;
+  Image image_;
+};
+
+}  // namespace engine
