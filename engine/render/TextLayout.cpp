@@ -120,6 +120,18 @@ TextLayout LayOutText(const Font& font, const std::vector<TextRun>& runs,
   return layout;
 }
 
+TextDraw MakeTextDraw(std::shared_ptr<const Font> font, const TextLayout& layout, int pixelSize,
+                      float scale) {
+  TextDraw draw;
+  draw.font = std::move(font);
+  draw.pixelSize = pixelSize;
+  draw.scale = scale;
+  draw.glyphs = layout.glyphs;
+  if (scale != 1)
+    for (TextGlyph& g : draw.glyphs) g.pen = g.pen * scale;
+  return draw;
+}
+
 Vec2 MeasureText(const Font& font, std::string_view text, int pixelSize) {
   TextLayoutOptions options;
   options.pixelSize = pixelSize;

@@ -33,6 +33,9 @@ struct TextLayout {
 
 TextLayout LayOutText(const Font& font, const std::vector<TextRun>& runs,
                       const TextLayoutOptions& options);
+// A draw payload for laid-out text; scale is local units per font pixel.
+TextDraw MakeTextDraw(std::shared_ptr<const Font> font, const TextLayout& layout, int pixelSize,
+                      float scale = 1);
 // The size the text needs, without a box.
 Vec2 MeasureText(const Font& font, std::string_view text, int pixelSize);
 
