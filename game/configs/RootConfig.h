@@ -1,0 +1,30 @@
+#pragma once
+// The root configuration: the game settings and the localization catalogue, loaded once from
+// content/configs/RootConfig.json at start and kept for the whole run.
+#include <memory>
+#include <string>
+
+#include "game/configs/GameSettings.h"
+#include "game/localization/LocalizationData.h"
+
+namespace Configs {
+
+class RootConfig {
+ public:
+  GameSettings gameSettings;
+  Localization::LocalizationData localizationData;
+  engine::Json snowmansData;  // the snowman mission's records, read by that mission
+
+  static RootConfig* Instance() { return instance_.get(); }
+  // Loads "RootConfig" (configs/RootConfig.json through the asset store). Broken pieces are
+  // reported with file and path and left at their defaults; a missing file gives an empty
+  // configuration so the game still starts.
+  static void Initialize();
+  static void InitializeFrom(const engine::Json& document, const std::string& file);
+  static void Reset() { instance_.reset(); }
+
+ private:
+  static inline std::unique_ptr<RootConfig> instance_;
+};
+
+}  // namespace Configs
