@@ -69,8 +69,10 @@ bool AudioMixer::SetFloat(std::string_view parameter, float value) {
     Log::Error("Audio mixer " + path_ + ": parameter '" + p->name + "' cannot be set to NaN");
     return false;
   }
-  if (p->property == MixerProperty::Volume) SetGroupVolume(p->group, value);
-  else SetGroupLowpass(p->group, std::max(value, kMinLowpassHz));
+  if (p->property == MixerProperty::Volume)
+    SetGroupVolume(p->group, value);
+  else
+    SetGroupLowpass(p->group, std::max(value, kMinLowpassHz));
   return true;
 }
 
@@ -81,8 +83,10 @@ bool AudioMixer::GetFloat(std::string_view parameter, float& value) const {
     return false;
   }
   const AudioMixerGroup& g = groups_[static_cast<size_t>(p->group)];
-  if (p->property == MixerProperty::Volume) value = g.volumeDecibels;
-  else value = g.lowpassHz > 0 ? g.lowpassHz : kMaxLowpassHz;
+  if (p->property == MixerProperty::Volume)
+    value = g.volumeDecibels;
+  else
+    value = g.lowpassHz > 0 ? g.lowpassHz : kMaxLowpassHz;
   return true;
 }
 
@@ -97,6 +101,13 @@ float AudioMixer::EffectiveGain(int group) const {
   for (int g = group; g >= 0; g = groups_[static_cast<size_t>(g)].parent)
     gain *= DecibelsToGain(groups_[static_cast<size_t>(g)].volumeDecibels);
   return gain;
+}
+
+AudioMixerGroupRef AudioMixerGroupRef::Find(std::shared_ptr<AudioMixer> mixer,
+                                            std::string_view name) {
+  int group = mixer ? mixer->FindGroup(name) : -1;
+  if (group < 0) return {};
+  return {std::move(mixer), group};
 }
 
 }  // namespace engine

@@ -67,6 +67,18 @@ class AudioMixer {
   mutable std::set<std::string, std::less<>> reportedUnknown_;
 };
 
+// Where a source sends its sound: one group of one mixer. Empty: straight to the output.
+struct AudioMixerGroupRef {
+  std::shared_ptr<AudioMixer> mixer;
+  int group = -1;
+
+  // The named group of `mixer`; empty when either is missing.
+  static AudioMixerGroupRef Find(std::shared_ptr<AudioMixer> mixer, std::string_view name);
+  explicit operator bool() const { return mixer && group >= 0; }
+  // The group's name ("Music"), empty for no group.
+  std::string name() const { return *this ? mixer->group(group).name : std::string(); }
+};
+
 // The asset loader for mixer documents (format in docs/audio.md).
 std::shared_ptr<AudioMixer> LoadAudioMixer(AssetStore& store, const std::string& path);
 

@@ -45,7 +45,8 @@ void ReadGroup(AudioMixer& mixer, const Json& node, int parent, LoadContext& ctx
   if (!ReadNumber(node, "volume", volume, ctx, path) ||
       !ReadNumber(node, "lowpass", lowpass, ctx, path))
     return;
-  if (lowpass != 0 && !(lowpass >= AudioMixer::kMinLowpassHz && lowpass <= AudioMixer::kMaxLowpassHz)) {
+  if (lowpass != 0 &&
+      !(lowpass >= AudioMixer::kMinLowpassHz && lowpass <= AudioMixer::kMaxLowpassHz)) {
     ctx.Error(JsonPathChild(path, "lowpass"), "cut-off must be between 10 and 22000 Hz");
     lowpass = 0;
   }
@@ -63,7 +64,8 @@ void ReadGroup(AudioMixer& mixer, const Json& node, int parent, LoadContext& ctx
       return;
     }
     if (mixer.FindGroup(name->get<std::string>()) >= 0) {
-      ctx.Error(JsonPathChild(path, "name"), "duplicate group name '" + name->get<std::string>() + "'");
+      ctx.Error(JsonPathChild(path, "name"),
+                "duplicate group name '" + name->get<std::string>() + "'");
       return;
     }
     index = mixer.AddGroup(name->get<std::string>(), parent, volume, lowpass);
@@ -97,11 +99,13 @@ void ReadParameter(AudioMixer& mixer, const std::string& name, const Json& node,
     return;
   }
   auto property = node.find("property");
-  std::string text = property != node.end() && property->is_string() ? property->get<std::string>()
-                                                                      : "";
+  std::string text =
+      property != node.end() && property->is_string() ? property->get<std::string>() : "";
   MixerProperty which;
-  if (text == "volume") which = MixerProperty::Volume;
-  else if (text == "lowpass") which = MixerProperty::Lowpass;
+  if (text == "volume")
+    which = MixerProperty::Volume;
+  else if (text == "lowpass")
+    which = MixerProperty::Lowpass;
   else {
     ctx.Error(JsonPathChild(path, "property"), "expected \"volume\" or \"lowpass\"");
     return;

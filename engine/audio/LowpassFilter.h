@@ -13,9 +13,9 @@ class LowpassFilter {
   }
 
   void SetCutoff(float cutoffHz, int sampleRate) {
-    constexpr double kPi = 3.14159265358979323846;
+    constexpr double kTwoPi = 6.28318530717958647692;
     constexpr double kQ = 0.70710678118654752;  // Butterworth: flat pass band, no peak
-    double w0 = 2.0 * kPi * cutoffHz / sampleRate;
+    double w0 = kTwoPi * cutoffHz / sampleRate;
     double cosW = std::cos(w0), alpha = std::sin(w0) / (2.0 * kQ);
     double a0 = 1.0 + alpha;
     b0_ = static_cast<float>((1.0 - cosW) / 2.0 / a0);

@@ -33,11 +33,12 @@ struct MixBus {
 
 struct MixSnapshot {
   std::vector<MixVoice> voices;
-  std::vector<MixBus> buses{MixBus{}};
+  std::vector<MixBus> buses = std::vector<MixBus>(1);  // bus 0, the output, always exists
 
   void Clear() {
     voices.clear();
-    buses.assign(1, MixBus{});
+    buses.clear();
+    buses.resize(1);
   }
 };
 

@@ -95,8 +95,8 @@ int SoftwareMixer::NewCursor(const MixVoice& voice) {
 void SoftwareMixer::RenderVoice(const MixVoice& voice, Cursor& cursor, float* bus, int frames) {
   if (cursor.finished || voice.paused) return;
   const AudioClip& clip = *voice.clip;
-  double step = clip.sampleRate() / static_cast<double>(rate_) *
-                std::clamp(voice.pitch, 0.0f, kMaxPitch);
+  double step =
+      clip.sampleRate() / static_cast<double>(rate_) * std::clamp(voice.pitch, 0.0f, kMaxPitch);
   if (std::isnan(step)) step = 0;
   bool going;
   if (voice.gain == 0.0f) {
@@ -105,8 +105,8 @@ void SoftwareMixer::RenderVoice(const MixVoice& voice, Cursor& cursor, float* bu
     const float* data = clip.samples().data();
     auto render = clip.channels() == 1 ? (channels_ == 1 ? Render<1, 1> : Render<1, 2>)
                                        : (channels_ == 1 ? Render<2, 1> : Render<2, 2>);
-    going = render(data, clip.frameCount(), voice.loop, step, voice.gain, cursor.position, bus,
-                   frames);
+    going =
+        render(data, clip.frameCount(), voice.loop, step, voice.gain, cursor.position, bus, frames);
   }
   cursor.finished = !going;
 }
@@ -148,8 +148,7 @@ void SoftwareMixer::MixBusesDown(const MixSnapshot& snapshot, int busCount, floa
 
 void SoftwareMixer::Mix(const MixSnapshot& snapshot, float* out, int frames) {
   const int voiceCount = std::min<int>(static_cast<int>(snapshot.voices.size()), kMaxVoices);
-  const int busCount =
-      std::clamp<int>(static_cast<int>(snapshot.buses.size()), 1, kMaxBuses);
+  const int busCount = std::clamp<int>(static_cast<int>(snapshot.buses.size()), 1, kMaxBuses);
 
   // Match the snapshot's voices with our cursors; cursors of voices that left are freed before
   // new voices take cursors.
@@ -161,8 +160,10 @@ void SoftwareMixer::Mix(const MixSnapshot& snapshot, float* out, int frames) {
     slot = -1;
     if (!voice.clip || voice.clip->frameCount() == 0) continue;
     slot = FindCursor(voice);
-    if (slot >= 0) cursors_[static_cast<size_t>(slot)].seen = true;
-    else slot = kNew;
+    if (slot >= 0)
+      cursors_[static_cast<size_t>(slot)].seen = true;
+    else
+      slot = kNew;
   }
   for (auto& c : cursors_)
     if (!c.seen) c.live = false;

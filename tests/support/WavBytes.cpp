@@ -55,10 +55,10 @@ std::vector<uint8_t> MakeWav(const WavSpec& spec, const std::vector<float>& samp
   Put(out, static_cast<uint32_t>(spec.channels) * bytesPerSample, 2);
   Put(out, static_cast<uint32_t>(spec.bits), 2);
   if (spec.extensible) {
-    Put(out, 22, 2);                      // extension size
+    Put(out, 22, 2);                                // extension size
     Put(out, static_cast<uint32_t>(spec.bits), 2);  // valid bits
     Put(out, spec.channels == 1 ? 4 : 3, 4);        // speaker mask
-    Put(out, code, 2);                    // sub-format GUID starts with the format code
+    Put(out, code, 2);                              // sub-format GUID starts with the format code
     static const uint8_t kGuidTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
                                           0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
     out.insert(out.end(), kGuidTail, kGuidTail + 14);
@@ -74,16 +74,17 @@ std::vector<float> Tone(double frequency, double seconds, int sampleRate, float 
   size_t n = static_cast<size_t>(std::llround(seconds * sampleRate));
   std::vector<float> out(n);
   for (size_t i = 0; i < n; ++i)
-    out[i] = frequency == 0 ? 0.0f
-                            : amplitude * static_cast<float>(std::sin(2 * kPi * frequency *
-                                                                      static_cast<double>(i) /
-                                                                      sampleRate));
+    out[i] = frequency == 0
+                 ? 0.0f
+                 : amplitude * static_cast<float>(std::sin(2 * kPi * frequency *
+                                                           static_cast<double>(i) / sampleRate));
   return out;
 }
 
 bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream file(path, std::ios::binary);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(file);
 }
 

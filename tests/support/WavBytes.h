@@ -9,7 +9,7 @@ namespace testsupport {
 struct WavSpec {
   int sampleRate = 8000;
   int channels = 1;
-  int bits = 16;         // 8, 16, 24, 32 integer, or 32 float when `isFloat`
+  int bits = 16;  // 8, 16, 24, 32 integer, or 32 float when `isFloat`
   bool isFloat = false;
   bool extensible = false;  // write the extensible header that sound tools use
 };

@@ -1,10 +1,10 @@
-#include "engine/audio/AudioMixer.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/Decibels.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
@@ -16,9 +16,9 @@ TEST(Decibels, ToGainTable) {
   struct Case {
     float db, gain;
   };
-  for (Case c : {Case{0, 1}, Case{-6.0206f, 0.5f}, Case{-20, 0.1f}, Case{-40, 0.01f},
-                 Case{6.0206f, 2}, Case{20, 10}, Case{-79.9f, 1.0116e-4f}, Case{-80, 0},
-                 Case{-100, 0}})
+  for (Case c :
+       {Case{0, 1}, Case{-6.0206f, 0.5f}, Case{-20, 0.1f}, Case{-40, 0.01f}, Case{6.0206f, 2},
+        Case{20, 10}, Case{-79.9f, 1.0116e-4f}, Case{-80, 0}, Case{-100, 0}})
     EXPECT_NEAR(DecibelsToGain(c.db), c.gain, c.gain * 1e-3f + 1e-9f) << c.db << " dB";
   EXPECT_EQ(DecibelsToGain(std::nanf("")), 0.0f);
   EXPECT_NEAR(GainToDecibels(0.5f), -6.0206f, 1e-3f);
@@ -88,7 +88,8 @@ class MixerFiles : public testing::Test {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
-           ("bw_mixer_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("bw_mixer_" + std::to_string(getpid()) + "_" +
+            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -143,13 +144,14 @@ TEST_F(MixerFiles, BrokenPiecesAreReportedWithTheirPathAndSkipped) {
     }
   })");
   ASSERT_TRUE(mixer);
-  EXPECT_EQ(log.Errors(), (std::vector<std::string>{
-                              "m.json at /groups/children/0/volume: expected a number, found a string",
-                              "m.json at /groups/children/2/name: duplicate group name 'Voice'",
-                              "m.json at /groups/children/3/name: a group needs a name",
-                              "m.json at /parameters/a/group: no group named 'Nope'",
-                              "m.json at /parameters/b/property: expected \"volume\" or \"lowpass\"",
-                          }));
+  EXPECT_EQ(log.Errors(),
+            (std::vector<std::string>{
+                "m.json at /groups/children/0/volume: expected a number, found a string",
+                "m.json at /groups/children/2/name: duplicate group name 'Voice'",
+                "m.json at /groups/children/3/name: a group needs a name",
+                "m.json at /parameters/a/group: no group named 'Nope'",
+                "m.json at /parameters/b/property: expected \"volume\" or \"lowpass\"",
+            }));
   EXPECT_EQ(mixer->ParameterNames(), std::vector<std::string>{"voiceVolume"});
   EXPECT_EQ(mixer->FindGroup("Music"), -1);
 }
@@ -159,7 +161,8 @@ TEST_F(MixerFiles, UnreadableFileGivesOneErrorAndNoMixer) {
   AssetStore store(dir_.string());
   EXPECT_EQ(LoadAudioMixer(store, "missing.json"), nullptr);
   ASSERT_EQ(log.Errors().size(), 1u);
-  EXPECT_EQ(log.Errors()[0].rfind("Cannot load audio mixer missing.json: ", 0), 0u) << log.Errors()[0];
+  EXPECT_EQ(log.Errors()[0].rfind("Cannot load audio mixer missing.json: ", 0), 0u)
+      << log.Errors()[0];
 }
 
 TEST(ShippedMixer, HasTheFourChannelsAndTheirParameters) {

@@ -1,9 +1,8 @@
-#include "engine/audio/SoftwareMixer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "engine/audio/SoftwareMixer.h"
 #include "tests/support/WavBytes.h"
 
 namespace engine {
@@ -73,8 +72,7 @@ TEST(SoftwareMixer, ResamplesByRateAndPitchWithLinearInterpolation) {
   SoftwareMixer mixer(kRate, 1);
   MixSnapshot s;
   s.voices = {Voice(1, Clip({0, 1, 0, -1, 0}, 1, kRate / 2))};  // half the output rate
-  EXPECT_EQ(Mix(mixer, s, 10),
-            (std::vector<float>{0, 0.5f, 1, 0.5f, 0, -0.5f, -1, -0.5f, 0, 0}));
+  EXPECT_EQ(Mix(mixer, s, 10), (std::vector<float>{0, 0.5f, 1, 0.5f, 0, -0.5f, -1, -0.5f, 0, 0}));
   EXPECT_EQ(mixer.PositionSeconds(1), -1) << "a finished voice has no position";
 
   MixSnapshot fast;
@@ -125,8 +123,8 @@ TEST(SoftwareMixer, LowpassAttenuatesAHighToneAndPassesALowOne) {
     float cutoff;
     float minRatio, maxRatio;
   };
-  for (Case c : {Case{8000, 500, 0.0f, 0.01f}, Case{100, 500, 0.95f, 1.05f},
-                 Case{8000, 0, 0.99f, 1.01f}}) {
+  for (Case c :
+       {Case{8000, 500, 0.0f, 0.01f}, Case{100, 500, 0.95f, 1.05f}, Case{8000, 0, 0.99f, 1.01f}}) {
     SoftwareMixer mixer(kOutRate, 1);
     auto tone = testsupport::Tone(c.frequency, 0.2, kOutRate, 0.5f);
     MixSnapshot s;

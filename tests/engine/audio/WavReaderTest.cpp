@@ -1,9 +1,8 @@
-#include "engine/audio/WavReader.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+#include "engine/audio/WavReader.h"
 #include "tests/support/WavBytes.h"
 
 namespace engine {
