@@ -1,0 +1,72 @@
+#include "engine/physics/PhysicsEvents.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+
+namespace engine {
+
+namespace {
+using Callback = void (Component::*)(Collider2D&);
+
+struct Target {
+  Callback callback;
+  const char* name;
+};
+
+Target TargetOf(PhysicsEventKind kind) {
+  switch (kind) {
+    case PhysicsEventKind::TriggerEnter:
+      return {&Component::OnTriggerEnter2D, "OnTriggerEnter2D"};
+    case PhysicsEventKind::TriggerExit:
+      return {&Component::OnTriggerExit2D, "OnTriggerExit2D"};
+    case PhysicsEventKind::CollisionEnter:
+      return {&Component::OnCollisionEnter2D, "OnCollisionEnter2D"};
+    case PhysicsEventKind::CollisionExit:
+      break;
+  }
+  return {&Component::OnCollisionExit2D, "OnCollisionExit2D"};
+}
+}  // namespace
+
+void PhysicsEventQueue::Push(PhysicsEventKind kind, Collider2D& a, Collider2D& b) {
+  events_.push_back({kind, Handle<Collider2D>(&a), Handle<Collider2D>(&b)});
+}
+
+void PhysicsEventQueue::Deliver() {
+  if (delivering_) return;
+  delivering_ = true;
+  // By index: deliveries may queue more events and move the vector.
+  for (size_t i = 0; i < events_.size(); ++i) {
+    Event e = events_[i];
+    DeliverTo(e.kind, e.a, e.b);
+    DeliverTo(e.kind, e.b, e.a);
+  }
+  events_.clear();
+  delivering_ = false;
+}
+
+void PhysicsEventQueue::DeliverTo(PhysicsEventKind kind, const Handle<Collider2D>& self,
+                                  const Handle<Collider2D>& other) {
+  Collider2D* own = self.Get();
+  if (!own || !other) return;
+  // An object that is being deactivated or destroyed hears nothing more; the other side still
+  // hears that this one left.
+  GameObject& object = own->gameObject();
+  if (!object.activeInHierarchy() || object.IsDestroying()) return;
+  std::vector<Handle<Component>> receivers;
+  receivers.reserve(object.components().size());
+  for (auto& c : object.components()) receivers.emplace_back(c.get());
+  Target target = TargetOf(kind);
+  Engine& engine = own->engine();
+  for (auto& h : receivers) {
+    // A callback may deactivate either object or destroy a component; look again each time.
+    Collider2D* o = other.Get();
+    if (!self || !o || !object.activeInHierarchy() || object.IsDestroying()) return;
+    Component* c = h.Get();
+    if (!c || !c->isActiveAndEnabled() || c->IsDestroying()) continue;
+    engine.Guard(*c, target.name, [&] { (c->*target.callback)(*o); });
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+// Following the transforms: code moves objects, dynamic bodies move transforms.
+#include "engine/core/GameObject.h"
+#include "engine/physics/Box2DBridge.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsValues.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+void PhysicsWorld::SyncTransforms() {
+  for (Rigidbody2D* b : bodies_) SyncBody(*b);
+  for (Collider2D* c : colliders_) SyncCollider(*c);
+  events_.Deliver();
+}
+
+void PhysicsWorld::Refresh(const Collider2D& collider) {
+  if (!autoSyncTransforms_) return;
+  auto& c = const_cast<Collider2D&>(collider);
+  if (c.body_) SyncBody(*c.body_);
+  SyncCollider(c);
+}
+
+void PhysicsWorld::SyncBody(Rigidbody2D& b) {
+  Transform& t = b.transform();
+  unsigned version = t.version();
+  if (version == b.syncedVersion_) return;
+  b.syncedVersion_ = version;
+  if (!physics::AcceptTransform(b, t, false)) return;  // the body stays where it was
+  b2Vec2 position = physics::ToB2(t.position().xy());
+  float angle = t.rotation() * kDeg2Rad;
+  if (b.body_->GetPosition() == position && b.body_->GetAngle() == angle) return;
+  b.body_->SetTransform(position, angle);
+  b.body_->SetAwake(true);
+}
+
+void PhysicsWorld::SyncCollider(Collider2D& c) {
+  bool layerChanged = UpdateLayer(c);
+  if (c.needsAttach_) {
+    Attach(c, FindCarrier(c));
+    return;
+  }
+  unsigned version = c.transform().version();
+  if (version != c.syncedVersion_) {
+    c.syncedVersion_ = version;
+    // A new parent may mean a new carrier.
+    Rigidbody2D* carrier = FindCarrier(c);
+    if (carrier != c.body_) {
+      Detach(c);
+      Attach(c, carrier);
+      return;
+    }
+    PlaceCollider(c);
+  }
+  if (layerChanged && c.fixture_) c.fixture_->Refilter();
+}
+
+}  // namespace engine
