@@ -28,10 +28,11 @@ inline b2BodyType ToB2(RigidbodyType2D type) {
 }
 
 inline Collider2D* ColliderOf(const b2Fixture* fixture) {
-  return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+  // Box2D 2.4 offers user data only on non-const objects.
+  return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
 }
 inline Rigidbody2D* RigidbodyOf(const b2Body* body) {
-  return reinterpret_cast<Rigidbody2D*>(body->GetUserData().pointer);
+  return reinterpret_cast<Rigidbody2D*>(const_cast<b2Body*>(body)->GetUserData().pointer);
 }
 
 // The fixture's exact box in world space (Box2D's own boxes are fattened for the broad-phase).

@@ -14,7 +14,6 @@ Collider2D::~Collider2D() {
 }
 
 void Collider2D::Describe(TypeBuilder<Collider2D>& b) {
-  b.Base<Component>();
   b.Field("isTrigger", &Collider2D::isTrigger_);
   physics::CheckedField(b, "offset", &Collider2D::offset_, physics::FiniteProblem,
                         physics::FormatVec);

@@ -32,12 +32,9 @@ class PhysicsWorld::ContactRelay : public b2ContactFilter, public b2ContactListe
   }
   void EndContact(b2Contact* contact) override { Relay(PhysicsEventKind::CollisionExit, contact); }
 
-  // While a collider is freed without notifications its contacts end silently.
-  bool muted = false;
-
  private:
   void Relay(PhysicsEventKind kind, b2Contact* contact) {
-    if (muted) return;
+    if (world_.contactsMuted_) return;
     world_.events_.Push(kind, *physics::ColliderOf(contact->GetFixtureA()),
                         *physics::ColliderOf(contact->GetFixtureB()));
   }
@@ -66,7 +63,7 @@ PhysicsWorld::~PhysicsWorld() {
     b->colliders_.clear();
   }
   events_.Clear();
-  relay_->muted = true;
+  contactsMuted_ = true;
 }
 
 Vec2 PhysicsWorld::gravity() const { return physics::FromB2(world_->GetGravity()); }

@@ -117,6 +117,8 @@ class PhysicsWorld : public EngineSystem {
   uint32_t nextColliderId_ = 1;
   bool queriesHitTriggers_ = true;
   bool autoSyncTransforms_ = true;
+  // While a collider is freed without notifications its contacts end silently.
+  bool contactsMuted_ = false;
 };
 
 }  // namespace engine

@@ -41,9 +41,9 @@ void PhysicsWorld::RemoveCollider(Collider2D& c, bool notify) {
   std::vector<TriggerTracker::Pair> ended;
   triggers_.Forget(c, ended);
   if (notify) QueueTriggerExits(ended);
-  relay_->muted = !notify;
+  contactsMuted_ = !notify;
   Detach(c);
-  relay_->muted = false;
+  contactsMuted_ = false;
   EraseUnordered(colliders_, &c);
   c.world_ = nullptr;
   if (notify) events_.Deliver();
@@ -81,7 +81,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& b, bool notify) {
   assert(b.world_ == this && !world_->IsLocked());
   b.velocity_ = b.velocity();
   b.angularVelocity_ = b.angularVelocity();
-  relay_->muted = !notify;
+  contactsMuted_ = !notify;
   // Its colliders fall back to a body higher up or become static at the next sync; attaching
   // them now would be wasted while the whole object is being switched off.
   for (Collider2D* c : b.colliders_) {
@@ -91,7 +91,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& b, bool notify) {
   }
   b.colliders_.clear();
   world_->DestroyBody(b.body_);
-  relay_->muted = false;
+  contactsMuted_ = false;
   b.body_ = nullptr;
   EraseUnordered(bodies_, &b);
   b.world_ = nullptr;

@@ -28,7 +28,6 @@ Rigidbody2D::~Rigidbody2D() {
 
 void Rigidbody2D::Describe(TypeBuilder<Rigidbody2D>& b) {
   using namespace physics;
-  b.Base<Component>();
   CheckedField(b, "bodyType", &Rigidbody2D::bodyType_, BodyTypeProblem, FormatBodyType);
   CheckedField(b, "mass", &Rigidbody2D::mass_, PositiveProblem, FormatNumber);
   CheckedField(b, "drag", &Rigidbody2D::drag_, NotNegativeProblem, FormatNumber);

@@ -1,0 +1,87 @@
+#pragma once
+// A deterministic engine with a physics world, and helpers that build small physics scenes.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "tests/support/EngineFixture.h"
+
+namespace physics_test {
+
+// Writes every physics notification of its object as "Self trigger-enter Other" into a list,
+// and runs an optional reaction afterwards.
+class ContactLog : public engine::Component {
+ public:
+  static void Describe(engine::TypeBuilder<ContactLog>&) {}
+  std::vector<std::string>* lines = nullptr;
+  std::function<void(const std::string& what, engine::Collider2D& other)> reaction;
+
+  void OnTriggerEnter2D(engine::Collider2D& other) override { Note("trigger-enter", other); }
+  void OnTriggerExit2D(engine::Collider2D& other) override { Note("trigger-exit", other); }
+  void OnCollisionEnter2D(engine::Collider2D& other) override { Note("collision-enter", other); }
+  void OnCollisionExit2D(engine::Collider2D& other) override { Note("collision-exit", other); }
+
+ private:
+  void Note(const std::string& what, engine::Collider2D& other) {
+    if (lines) lines->push_back(name() + " " + what + " " + other.name());
+    if (reaction) reaction(what, other);
+  }
+};
+
+enum class Body { None, Static, Kinematic, Dynamic };
+enum class Shape { Box, Circle };
+
+class PhysicsTest : public testing_support::EngineTest {
+ protected:
+  PhysicsTest() : world_(engine_.AddSystem<engine::PhysicsWorld>()) {
+    engine::RegisterPhysicsTypes();
+    engine::TypeRegistry::Global().Register<ContactLog>("ContactLog");
+    world_.SetGravity({0, 0});
+  }
+
+  struct Spec {
+    Body body = Body::None;
+    Shape shape = Shape::Box;
+    bool trigger = false;
+    int layer = 0;
+    float z = 0;
+  };
+
+  // An object with an optional body, a collider of size 1 (box) or radius 0.5 (circle) and a
+  // ContactLog writing into events_.
+  engine::GameObject* Spawn(const std::string& name, engine::Vec2 position, Spec spec) {
+    engine::GameObject* o = engine::GameObject::Create(name);
+    o->SetLayer(spec.layer);
+    o->transform().SetPosition({position, spec.z});
+    if (spec.body != Body::None) {
+      auto* rb = o->AddComponent<engine::Rigidbody2D>();
+      rb->SetBodyType(spec.body == Body::Static      ? engine::RigidbodyType2D::Static
+                      : spec.body == Body::Kinematic ? engine::RigidbodyType2D::Kinematic
+                                                     : engine::RigidbodyType2D::Dynamic);
+    }
+    engine::Collider2D* c = nullptr;
+    if (spec.shape == Shape::Box)
+      c = o->AddComponent<engine::BoxCollider2D>();
+    else
+      c = o->AddComponent<engine::CircleCollider2D>();
+    c->SetIsTrigger(spec.trigger);
+    o->AddComponent<ContactLog>()->lines = &events_;
+    return o;
+  }
+
+  void MoveTo(engine::GameObject* o, engine::Vec2 p) { o->transform().SetPosition({p, 0}); }
+  std::vector<std::string> TakeEvents() { return std::exchange(events_, {}); }
+
+  engine::PhysicsWorld& world_;
+  std::vector<std::string> events_;
+};
+
+}  // namespace physics_test
