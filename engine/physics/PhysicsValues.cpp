@@ -46,11 +46,14 @@ void ReportRefused(const Component& owner, std::string_view what, std::string_vi
   Log::Error(text, &owner.gameObject());
 }
 
-bool AcceptTransform(const Component& owner, const Transform& transform, bool withScale) {
-  Vec2 position = transform.position().xy();
-  float rotation = transform.rotation();
-  if (!Accept(owner, "transform position", position, FiniteProblem(position))) return false;
-  if (!Accept(owner, "transform rotation", rotation, FiniteProblem(rotation))) return false;
+bool AcceptTransform(const Component& owner, const Transform& transform, bool withPose,
+                     bool withScale) {
+  if (withPose) {
+    Vec2 position = transform.position().xy();
+    float rotation = transform.rotation();
+    if (!Accept(owner, "transform position", position, FiniteProblem(position))) return false;
+    if (!Accept(owner, "transform rotation", rotation, FiniteProblem(rotation))) return false;
+  }
   if (!withScale) return true;
   Vec2 scale = transform.lossyScale();
   return Accept(owner, "transform scale", scale, FiniteProblem(scale));

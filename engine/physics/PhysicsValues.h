@@ -41,7 +41,8 @@ bool Accept(const Component& owner, std::string_view what, V value, const char* 
 }
 
 // Checks a transform that code may have filled with NaN before its pose reaches Box2D.
-bool AcceptTransform(const Component& owner, const Transform& transform, bool withScale);
+bool AcceptTransform(const Component& owner, const Transform& transform, bool withPose,
+                     bool withScale);
 
 }  // namespace physics
 }  // namespace engine

@@ -56,7 +56,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& b) {
   Transform& t = b.transform();
   b2BodyDef def;
   def.type = physics::ToB2(b.bodyType_);
-  if (physics::AcceptTransform(b, t, false)) {
+  if (physics::AcceptTransform(b, t, true, false)) {
     def.position = physics::ToB2(t.position().xy());
     def.angle = t.rotation() * kDeg2Rad;
   }
@@ -141,7 +141,9 @@ void PhysicsWorld::Detach(Collider2D& c) {
 
 void PhysicsWorld::PlaceCollider(Collider2D& c) {
   const Transform& own = c.transform();
-  if (!physics::AcceptTransform(c, own, true)) return;  // keeps what it had
+  // The pose of a collider on its body's own object is the body's to check.
+  bool carriedInPlace = c.body_ && &c.body_->transform() == &own;
+  if (!physics::AcceptTransform(c, own, !carriedInPlace, true)) return;  // keeps what it had
   if (c.ownBody_) {
     b2Vec2 position = physics::ToB2(own.position().xy());
     float angle = own.rotation() * kDeg2Rad;

@@ -26,7 +26,7 @@ void PhysicsWorld::SyncBody(Rigidbody2D& b) {
   unsigned version = t.version();
   if (version == b.syncedVersion_) return;
   b.syncedVersion_ = version;
-  if (!physics::AcceptTransform(b, t, false)) return;  // the body stays where it was
+  if (!physics::AcceptTransform(b, t, true, false)) return;  // the body stays where it was
   b2Vec2 position = physics::ToB2(t.position().xy());
   float angle = t.rotation() * kDeg2Rad;
   if (b.body_->GetPosition() == position && b.body_->GetAngle() == angle) return;

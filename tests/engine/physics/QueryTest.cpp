@@ -1,0 +1,98 @@
+// Ray casts, point and circle tests.
+#include "tests/engine/physics/PhysicsFixture.h"
+
+using namespace engine;
+using namespace physics_test;
+
+namespace {
+
+std::vector<std::string> Names(const std::vector<Collider2D*>& colliders) {
+  std::vector<std::string> out;
+  for (auto* c : colliders) out.push_back(c->name());
+  return out;
+}
+
+class QueryTest : public PhysicsTest {
+ protected:
+  // Boxes of size 1 along the x axis, created far to near so that order is not creation order.
+  QueryTest() {
+    Spawn("Far", {6, 0}, {Body::None, Shape::Box, false, 0});
+    Spawn("Middle", {4, 0}, {Body::Kinematic, Shape::Box, false, 1});
+    Spawn("Near", {2, 0}, {Body::None, Shape::Box, true, 0});
+  }
+  std::vector<std::string> Ray(Vec2 origin, Vec2 direction, float distance, uint32_t mask,
+                               std::vector<float>* distances = nullptr) {
+    std::vector<std::string> out;
+    for (auto& hit : world_.Raycast(origin, direction, distance, mask)) {
+      out.push_back(hit.collider->name());
+      if (distances) distances->push_back(hit.distance);
+    }
+    return out;
+  }
+};
+
+TEST_F(QueryTest, RayHitsComeNearestFirstWithPointNormalAndDistance) {
+  std::vector<float> distances;
+  EXPECT_EQ(Ray({0, 0}, {2, 0}, 100, kAllLayers, &distances),
+            (std::vector<std::string>{"Near", "Middle", "Far"}));
+  ASSERT_EQ(distances.size(), 3u);
+  EXPECT_NEAR(distances[0], 1.5f, 1e-4f);
+  EXPECT_NEAR(distances[1], 3.5f, 1e-4f);
+  EXPECT_NEAR(distances[2], 5.5f, 1e-4f);
+  auto hits = world_.Raycast({0, 0}, {1, 0});
+  EXPECT_NEAR(hits[0].point.x, 1.5f, 1e-4f);
+  EXPECT_EQ(hits[0].normal, (Vec2{-1, 0}));
+  // The other way, nothing.
+  EXPECT_TRUE(Ray({0, 0}, {-1, 0}, 100, kAllLayers).empty());
+}
+
+TEST_F(QueryTest, RaysHonourLengthMaskAndTriggerSetting) {
+  EXPECT_EQ(Ray({0, 0}, {1, 0}, 4, kAllLayers), (std::vector<std::string>{"Near", "Middle"}));
+  EXPECT_EQ(Ray({0, 0}, {1, 0}, 1.4f, kAllLayers), std::vector<std::string>{});
+  EXPECT_EQ(Ray({0, 0}, {1, 0}, 100, ~LayerMatrix::Bit(1)),
+            (std::vector<std::string>{"Near", "Far"}));
+  EXPECT_EQ(Ray({0, 0}, {1, 0}, 100, LayerMatrix::Bit(1)), std::vector<std::string>{"Middle"});
+  world_.SetQueriesHitTriggers(false);
+  EXPECT_EQ(Ray({0, 0}, {1, 0}, 100, kAllLayers), (std::vector<std::string>{"Middle", "Far"}));
+}
+
+TEST_F(QueryTest, ARayStartingInsideAColliderHitsItAtOnce) {
+  std::vector<float> distances;
+  EXPECT_EQ(Ray({4, 0.2f}, {1, 0}, 100, kAllLayers, &distances),
+            (std::vector<std::string>{"Middle", "Far"}));
+  EXPECT_EQ(distances[0], 0);
+  EXPECT_EQ(Ray({4, 0.2f}, {1, 0}, 0, kAllLayers), std::vector<std::string>{"Middle"});
+}
+
+TEST_F(QueryTest, PointAndCircleTests) {
+  EXPECT_EQ(Names(world_.OverlapPoint({2.2f, 0.3f})), std::vector<std::string>{"Near"});
+  EXPECT_TRUE(world_.OverlapPoint({3, 0}).empty());
+  EXPECT_TRUE(world_.OverlapPoint({2.2f, 0.3f}, LayerMatrix::Bit(1)).empty());
+  EXPECT_EQ(Names(world_.OverlapCircle({3, 0}, 0.6f)),
+            (std::vector<std::string>{"Middle", "Near"}));
+  EXPECT_EQ(Names(world_.OverlapCircle({3, 0}, 0.4f)), std::vector<std::string>{});
+}
+
+TEST_F(PhysicsTest, OverlapPointSortsByDepthThenRegistration) {
+  Spawn("Back", {0, 0}, {Body::None, Shape::Box, false, 0, 5});
+  Spawn("Front", {0, 0}, {Body::None, Shape::Circle, true, 0, -1});
+  Spawn("Middle", {0, 0}, {Body::None, Shape::Box, false, 0, 0});
+  Spawn("MiddleToo", {0, 0}, {Body::None, Shape::Box, false, 0, 0});
+  EXPECT_EQ(Names(world_.OverlapPoint({0.1f, 0.1f})),
+            (std::vector<std::string>{"Front", "Middle", "MiddleToo", "Back"}));
+}
+
+// Objects moved or switched off by code answer queries at once, with no step in between.
+TEST_F(PhysicsTest, QueriesSeeWhatCodeDidThisFrame) {
+  GameObject* card = Spawn("Card", {0, 0}, {Body::None, Shape::Box, true});
+  card->transform().SetPosition({10, 10, 0});
+  EXPECT_TRUE(world_.OverlapPoint({0, 0}).empty());
+  EXPECT_EQ(Names(world_.OverlapPoint({10, 10})), std::vector<std::string>{"Card"});
+  card->SetActive(false);
+  EXPECT_TRUE(world_.OverlapPoint({10, 10}).empty());
+  card->SetActive(true);
+  EXPECT_EQ(world_.Raycast({10, 0}, {0, 1}).size(), 1u);
+  EXPECT_TRUE(card->GetComponent<Collider2D>()->OverlapPoint({10.4f, 10.4f}));
+}
+
+}  // namespace
