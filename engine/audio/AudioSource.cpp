@@ -75,6 +75,7 @@ AudioSource::Sound AudioSource::NewSound(std::shared_ptr<const AudioClip> clip, 
   s.id = NextSoundId();
   s.clip = std::move(clip);
   s.position = position;
+  s.anchor = position;
   s.volumeScale = volumeScale;
   return s;
 }
@@ -124,14 +125,16 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
 }
 
 void AudioSource::Stop() {
-  bool had = hasSounds();
-  const AudioClip* clip =
-      main_ ? main_->clip.get() : (oneShots_.empty() ? m_clip.get() : oneShots_.back().clip.get());
+  if (hasSounds())
+    Report(main_ ? main_->clip.get() : oneShots_.back().clip.get(), AudioPlayAction::Stop);
+  Silence();
+}
+
+void AudioSource::Silence() {
   main_.reset();
   oneShots_.clear();
   paused_ = false;
   startAt_ = 0;
-  if (had) Report(clip, AudioPlayAction::Stop);
 }
 
 void AudioSource::Pause() {
@@ -150,6 +153,7 @@ void AudioSource::SetTime(float seconds) {
   double t = std::clamp<double>(seconds, 0.0, length);
   if (main_) {
     main_->position = t;
+    main_->anchor = t;
     ++main_->seek;
   } else {
     startAt_ = t;
@@ -160,7 +164,8 @@ void AudioSource::OnEnable() {
   if (m_playOnAwake && m_clip) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+// Not reported as a stop: unloading a scene silences its sources without anyone asking.
+void AudioSource::OnDisable() { Silence(); }
 
 void AudioSource::Advance(double seconds) {
   if (paused_) return;
@@ -186,7 +191,7 @@ void AudioSource::AppendVoices(std::vector<MixVoice>& out, int bus) const {
     MixVoice v;
     v.id = s.id;
     v.clip = s.clip;
-    v.startSeconds = s.position;
+    v.startSeconds = s.anchor;
     v.seek = s.seek;
     v.gain = gain * s.volumeScale;
     v.pitch = m_pitch;

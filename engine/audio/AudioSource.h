@@ -69,10 +69,14 @@ class AudioSource : public Component {
     uint64_t id = 0;
     std::shared_ptr<const AudioClip> clip;
     double position = 0;  // clip seconds
+    // Where it was started or last moved to: the mixer starts there, so the device plays a
+    // sound from its beginning even though it hears of it a frame late.
+    double anchor = 0;
     float volumeScale = 1;
     uint32_t seek = 0;
   };
   Sound NewSound(std::shared_ptr<const AudioClip> clip, double position, float volumeScale);
+  void Silence();
   AudioSystem* system() const;
   void Report(const AudioClip* clip, AudioPlayAction action) const;
   void WarnOnce(bool& warned, const char* what);

@@ -34,10 +34,9 @@ void AudioSystem::Track(AudioSource& source) {
 void AudioSystem::Report(const AudioSource& source, const std::string& clip,
                          AudioPlayAction action) {
   AudioPlayRecord record;
-  if (Engine* e = Engine::CurrentOrNull()) {
-    record.frame = e->time().frameCount();
-    record.time = e->time().timeAsDouble();
-  }
+  const Time& time = source.engine().time();
+  record.frame = time.frameCount();
+  record.time = time.timeAsDouble();
   record.source = source.gameObject().FullPath();
   record.clip = clip;
   record.channel = source.outputAudioMixerGroup().name();

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/audio/HeadlessAudioBackend.h"
+#include "engine/audio/SoftwareMixer.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
 #include "tests/support/EngineFixture.h"
@@ -121,7 +122,7 @@ TEST_F(AudioTest, TimeSeeksWhilePlayingAndSetsTheStartWhileStopped) {
   uint32_t seek = snapshot().voices.at(0).seek;
   s.SetTime(0.1f);
   engine_.RunFrame();
-  EXPECT_NEAR(snapshot().voices.at(0).startSeconds, 0.1 + 1 / 60.0, 1e-4);
+  EXPECT_NEAR(snapshot().voices.at(0).startSeconds, 0.1, 1e-6);
   EXPECT_EQ(snapshot().voices.at(0).seek, seek + 1) << "the mixer is told to jump";
   s.SetTime(5);
   EXPECT_EQ(s.time(), 1.0f) << "limited to the clip";
@@ -186,6 +187,25 @@ TEST_F(AudioTest, SnapshotCarriesVolumesMuteAndTheMixerGroups) {
   EXPECT_TRUE(m.isPlaying()) << "a silenced channel keeps playing";
 }
 
+TEST_F(AudioTest, SnapshotMixesFromTheStartAtTheLevelOfSourceAndGroups) {
+  auto mixer = std::make_shared<AudioMixer>("m.json");
+  int music = mixer->AddGroup("Music", 0);
+  mixer->Expose("musicVolume", music, MixerProperty::Volume);
+  mixer->SetFloat("musicVolume", -6.0206f);
+  std::vector<float> ramp(kClipRate);
+  for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = 0.001f * static_cast<float>(i);
+  AudioSource& s = Source("M", std::make_shared<AudioClip>("ramp", kClipRate, 1, ramp));
+  s.SetOutputAudioMixerGroup({mixer, music});
+  s.SetVolume(0.5f);
+  s.Play();
+  engine_.RunFrames(3);
+  SoftwareMixer device(kClipRate, 1);
+  std::vector<float> out(4);
+  device.Mix(snapshot(), out.data(), 4);
+  for (size_t i = 0; i < out.size(); ++i)
+    EXPECT_NEAR(out[i], 0.25f * ramp[i], 1e-6f) << "sample " << i;
+}
+
 TEST_F(AudioTest, DisablingStopsEnablingPlaysOnAwakeDestroyingForgets) {
   GameObject* o = GameObject::Create("Ambience");
   o->SetActive(false);
@@ -195,8 +215,7 @@ TEST_F(AudioTest, DisablingStopsEnablingPlaysOnAwakeDestroyingForgets) {
   EXPECT_TRUE(s->isPlaying()) << "plays on awake by default";
   o->SetActive(false);
   EXPECT_FALSE(s->isPlaying());
-  ASSERT_EQ(records().size(), 2u);
-  EXPECT_EQ(records()[1].action, AudioPlayAction::Stop);
+  EXPECT_EQ(records().size(), 1u) << "only the play is recorded, not the silencing";
 
   AudioSource& other = Source("Doomed", Clip("c", 1));
   other.Play();
