@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstring>
+#include <functional>
+#include <map>
 
 namespace brightway {
 
@@ -16,54 +18,70 @@ bool ParseNumber(const char* text, T& out) {
 
 const char* CommandLineHelp() {
   return "usage: brightway [options]\n"
-         "  --headless          run without a window, with a fixed 1/60 s frame clock\n"
-         "  --frames N          headless: stop after N frames\n"
-         "  --scene N           start with the scene of build index N\n"
-         "  --seed N            seed the random generator\n"
-         "  --content DIR       the content folder\n"
-         "  --help              this text\n";
+         "  --headless            no window: a fixed 1/60 s frame clock and silent audio\n"
+         "  --frames N            headless: stop after N frames\n"
+         "  --script FILE         play an automation script (headless); exit 1 if it fails\n"
+         "  --trace FILE          write one JSON line per observable event\n"
+         "  --screenshot-dir DIR  where script screenshots go\n"
+         "  --tour                headless: a short tour that takes screenshots\n"
+         "  --seed N              seed the random generator\n"
+         "  --lang ru|en          the device language\n"
+         "  --platform NAME       the platform the game believes it runs on (e.g. Android)\n"
+         "  --data-dir DIR        where preferences and progress are kept\n"
+         "  --content DIR         the content folder\n"
+         "  --scene N             start with the scene of build index N\n"
+         "  --step N, --char N    a mission scene started on its own: first step, character\n"
+         "  --debug-overlay       show the developer overlay\n"
+         "  --help                this text\n";
 }
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
+  std::map<std::string, bool*> flags = {{"--help", &out.help},           {"-h", &out.help},
+                                        {"--headless", &out.headless},   {"--tour", &out.tour},
+                                        {"--debug-overlay", &out.debugOverlay}};
+  std::map<std::string, std::string*> texts = {
+      {"--content", &out.contentDir}, {"--data-dir", &out.dataDir},   {"--script", &out.script},
+      {"--trace", &out.trace},        {"--screenshot-dir", &out.screenshotDir},
+      {"--lang", &out.language},      {"--platform", &out.platform}};
+  std::map<std::string, int*> counts = {{"--frames", &out.frames},
+                                        {"--scene", &out.scene},
+                                        {"--step", &out.scenarioStep},
+                                        {"--char", &out.character}};
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    auto value = [&](const char*& v) {
-      if (i + 1 >= argc) {
-        error = arg + " needs a value";
-        return false;
-      }
-      v = argv[++i];
-      return true;
-    };
-    const char* v = nullptr;
-    if (arg == "--help" || arg == "-h") {
-      out.help = true;
-    } else if (arg == "--headless") {
-      out.headless = true;
-    } else if (arg == "--frames") {
-      if (!value(v) || !ParseNumber(v, out.frames) || out.frames < 0) {
-        if (error.empty()) error = "--frames needs a whole number of at least 0";
-        return false;
-      }
-    } else if (arg == "--scene") {
-      if (!value(v) || !ParseNumber(v, out.scene) || out.scene < 0) {
-        if (error.empty()) error = "--scene needs a build index";
-        return false;
-      }
-    } else if (arg == "--seed") {
-      std::uint64_t seed = 0;
-      if (!value(v) || !ParseNumber(v, seed)) {
-        if (error.empty()) error = "--seed needs a whole number";
-        return false;
-      }
-      out.seed = seed;
-    } else if (arg == "--content") {
-      if (!value(v)) return false;
-      out.contentDir = v;
-    } else {
+    if (auto f = flags.find(arg); f != flags.end()) {
+      *f->second = true;
+      continue;
+    }
+    bool takesValue = texts.count(arg) || counts.count(arg) || arg == "--seed";
+    if (!takesValue) {
       error = "unknown option " + arg;
       return false;
     }
+    if (i + 1 >= argc) {
+      error = arg + " needs a value";
+      return false;
+    }
+    const char* v = argv[++i];
+    if (auto t = texts.find(arg); t != texts.end()) {
+      *t->second = v;
+    } else if (auto c = counts.find(arg); c != counts.end()) {
+      if (!ParseNumber(v, *c->second) || *c->second < 0) {
+        error = arg + " needs a whole number of at least 0";
+        return false;
+      }
+    } else {
+      std::uint64_t seed = 0;
+      if (!ParseNumber(v, seed)) {
+        error = "--seed needs a whole number";
+        return false;
+      }
+      out.seed = seed;
+    }
+  }
+  if (!out.language.empty() && out.language != "ru" && out.language != "en") {
+    error = "--lang takes ru or en";
+    return false;
   }
   return true;
 }

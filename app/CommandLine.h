@@ -9,10 +9,20 @@ namespace brightway {
 struct CommandLine {
   bool help = false;
   bool headless = false;
-  int frames = -1;  // headless: stop after this many frames (-1: until quit)
-  std::string contentDir;
-  int scene = 0;  // build index to start with
+  bool tour = false;          // headless: a short scripted look at the game
+  bool debugOverlay = false;  // the developer overlay
+  int frames = -1;            // headless: stop after this many frames (-1: until quit)
+  int scene = 0;              // build index to start with
+  int scenarioStep = -1;      // a mission scene started on its own: its first step
+  int character = -1;         // ... and the active character
   std::optional<std::uint64_t> seed;
+  std::string contentDir;
+  std::string dataDir;
+  std::string script;
+  std::string trace;
+  std::string screenshotDir;
+  std::string language;  // "ru" or "en": the device language
+  std::string platform;  // the platform the game believes it runs on
 };
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error);

@@ -2,23 +2,44 @@
 
 #include <cstdio>
 
-#include "app/EngineSetup.h"
-#include "engine/core/Engine.h"
+#include "app/GameSession.h"
+#include "app/automation/AutomationSetup.h"
+#include "app/automation/Script.h"
+#include "app/automation/ScriptRunner.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Scene.h"
 
 namespace brightway {
 
+namespace {
+bool LoadScript(const std::string& path, automation::Script& script) {
+  std::string text, error;
+  if (!engine::ReadTextFile(path, text, error)) {
+    std::fprintf(stderr, "brightway: cannot read the script %s: %s\n", path.c_str(), error.c_str());
+    return false;
+  }
+  if (!automation::ParseScript(text, script, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
 int RunHeadless(const CommandLine& options) {
-  engine::EngineOptions engineOptions;
-  if (!options.contentDir.empty()) engineOptions.contentDir = options.contentDir;
-  engineOptions.deterministic = true;
-  if (options.seed) engine::Random::Seed(*options.seed);
-  engine::Engine engine(engineOptions);
-  InstallEngineAreas(engine, /*headless=*/true);
-  if (!engine.scenes().LoadBuildList()) return 1;
-  if (!engine.scenes().LoadScene(options.scene)) return 1;
+  automation::Script script;
+  std::string scriptPath = options.script;
+  if (scriptPath.empty() && options.tour) scriptPath = std::string(BRIGHTWAY_DEFAULT_CONTENT_DIR) + "/automation/tour.txt";
+  if (!scriptPath.empty() && !LoadScript(scriptPath, script)) return 2;
+
+  GameSession session(options, /*headless=*/true);
+  if (!session.Start()) return 1;
+  engine::Engine& engine = session.engine();
+  if (!scriptPath.empty()) {
+    automation::ScriptRunner runner(engine, automation::InputQueueOf(engine));
+    automation::InstallAutomation(runner, engine, options.screenshotDir);
+    return runner.Run(script);
+  }
   long long frames = 0;
   while (!engine.quitRequested() && (options.frames < 0 || frames < options.frames)) {
     engine.RunFrame();

@@ -1,0 +1,53 @@
+#include "app/automation/AutomationSetup.h"
+
+#include "app/automation/ScriptRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+
+namespace automation {
+
+engine::InputQueue* InputQueueOf(engine::Engine& engine) {
+  auto* input = engine::InputSystem::Of(engine);
+  return input ? &input->queue() : nullptr;
+}
+
+namespace {
+void InstallEngineConditions(ScriptRunner& runner) {
+  runner.AddCondition("pref", [](const std::vector<std::string>& a, std::string& found) {
+    auto* store = engine::PreferenceStore::Current();
+    const engine::PreferenceValue* v = store ? store->Find(a[0]) : nullptr;
+    if (!v) {
+      found = "absent";
+      return a[1] == "absent";
+    }
+    found = std::visit([](auto& x) {
+      if constexpr (std::is_same_v<std::decay_t<decltype(x)>, std::string>) return x;
+      else return engine::Json(x).dump();
+    }, *v);
+    return found == a[1];
+  });
+}
+
+void InstallLocators(ScriptRunner& runner) {
+  // Last resort: the object's position through the main camera.
+  runner.AddLocator([](engine::GameObject& o) -> std::optional<engine::Vec2> {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return std::nullopt;
+    return cam->WorldToScreenPoint(o.transform().position()).xy();
+  });
+}
+}  // namespace
+
+void InstallAutomation(ScriptRunner& runner, engine::Engine& engine, const std::string& screenshotDir) {
+  InstallEngineConditions(runner);
+  InstallLocators(runner);
+  if (auto* render = engine.GetSystem<engine::RenderSystem>())
+    runner.SetScreenshotter([render](const std::string& path) { return render->SaveScreenshot(path); },
+                            screenshotDir);
+}
+
+}  // namespace automation

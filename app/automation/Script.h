@@ -1,0 +1,37 @@
+#pragma once
+// The automation script language: one command per line, '#' starts a comment, words separated by
+// spaces, text with spaces in double quotes.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace automation {
+
+struct Condition {
+  bool negated = false;
+  std::string name;               // "screen", "param", "step", "pref", ...
+  std::vector<std::string> args;  // as written
+  std::string Describe() const;   // readable, for messages
+};
+
+struct Command {
+  int line = 0;
+  std::string name;  // "wait", "tap", "until", ...
+  std::vector<std::string> args;
+  Condition condition;  // for until / expect
+  std::string text;     // the line as written
+};
+
+struct Script {
+  std::vector<Command> commands;
+};
+
+// Splits a line into words; quoted text is one word without its quotes.
+bool Tokenize(const std::string& line, std::vector<std::string>& words, std::string& error);
+// Parses a whole script; on failure `error` reads "script:LINE: ...".
+bool ParseScript(const std::string& text, Script& out, std::string& error);
+// Parses a condition from words (used by until/expect).
+bool ParseCondition(const std::vector<std::string>& words, size_t start, size_t end, Condition& out,
+                    std::string& error);
+
+}  // namespace automation

@@ -1,0 +1,63 @@
+#pragma once
+// Plays a script against a running engine: injects taps, drags and the back key, runs frames,
+// and checks conditions. Game-specific conditions (screen, step, event, ...) and the ways to find
+// where an object is on screen are plugged in by the application.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/automation/Script.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+class InputQueue;
+}  // namespace engine
+
+namespace automation {
+
+class ScriptRunner {
+ public:
+  // Evaluates a condition's words; `found` says what was seen, for the failure message.
+  using Evaluator = std::function<bool(const std::vector<std::string>& args, std::string& found)>;
+  // The screen point (pixels, origin bottom left) to aim at on an object, if this locator knows.
+  using Locator = std::function<std::optional<engine::Vec2>(engine::GameObject&)>;
+
+  ScriptRunner(engine::Engine& engine, engine::InputQueue* input);
+  ~ScriptRunner();
+
+  void AddCondition(const std::string& name, Evaluator evaluator);
+  void AddLocator(Locator locator);
+  void SetScreenshotter(std::function<bool(const std::string& path)> save, std::string directory);
+
+  // Runs every command; returns the process exit code (0, or 1 after a failed line).
+  int Run(const Script& script);
+  // The object a target path names: the first active object, in load order, whose path ends
+  // with the given parts ("Parent/Child"), optionally "Scene:Parent/Child".
+  engine::GameObject* FindTarget(const std::string& path) const;
+  bool ResolvePoint(const std::string& target, engine::Vec2& out, std::string& error) const;
+  bool Evaluate(const Condition& condition, std::string& found) const;
+  const std::vector<std::string>& logTexts() const;
+
+ private:
+  bool Execute(const Command& cmd, std::string& error);
+  void Frames(int count);
+  void RunFor(float seconds);
+  bool Press(const std::string& target, float holdSeconds, std::string& error);
+  bool Drag(const std::string& from, const std::string& to, float seconds, std::string& error);
+
+  engine::Engine& engine_;
+  engine::InputQueue* input_;
+  std::map<std::string, Evaluator> conditions_;
+  std::vector<Locator> locators_;
+  std::function<bool(const std::string&)> screenshot_;
+  std::string screenshotDir_;
+  struct LogTap;
+  std::shared_ptr<LogTap> logTap_;
+  bool quit_ = false;
+};
+
+}  // namespace automation
