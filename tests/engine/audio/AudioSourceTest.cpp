@@ -108,7 +108,10 @@ TEST_F(AudioTest, PauseAndApplicationPauseHoldThePosition) {
   engine_.RunFrames(100);
   EXPECT_NEAR(s.time(), 0.2, 1e-4);
   engine_.SetApplicationPaused(false);
-  engine_.RunFrames(48);
+  engine_.time().SetTimeScale(0);  // slowing the game does not slow sound
+  engine_.RunFrames(47);
+  EXPECT_TRUE(s.isPlaying());
+  engine_.RunFrame();
   EXPECT_FALSE(s.isPlaying());
 }
 
