@@ -146,6 +146,7 @@ class Animator : public Component {
                             const char* what);
   void FireEvent(const AnimationClip& clip, const ClipEvent& event);
   void PlayNow(int layer, int state);
+  bool PlayPending(int layer) const;
   void RunPendingPlays();
   // False once a callback has disabled this animator or set a controller.
   bool StillPlaying(unsigned generation) const;

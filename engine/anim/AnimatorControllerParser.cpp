@@ -143,11 +143,8 @@ class ControllerParser {
     std::string typeName;
     if (!fields.ReadRequired("type", typeName)) return;
     const TypeInfo* type = TypeRegistry::Global().Find(typeName);
-    const TypeInfo* base = TypeRegistry::Global().Find<StateMachineBehaviour>();
     std::string typePath = fields.PathOf("type");
     if (!type) return ctx_.Error(typePath, "unknown behaviour type " + Quoted(typeName));
-    if (!base || !type->IsA(*base))
-      return ctx_.Error(typePath, "type " + Quoted(typeName) + " is not a state behaviour");
     if (type->abstract())
       return ctx_.Error(typePath, "behaviour type " + Quoted(typeName) + " cannot be created");
     BehaviourSpec spec;
@@ -157,7 +154,9 @@ class ControllerParser {
     const Json* settings = fields.Find("settings");
     // Made once here so that bad settings are reported once, at load; animators apply only the
     // members that read cleanly.
-    CreateBehaviour(*type, settings ? *settings : kNoSettings, ctx_, spec.jsonPath, &spec.settings);
+    if (!CreateBehaviour(*type, settings ? *settings : kNoSettings, ctx_, spec.jsonPath,
+                         &spec.settings))
+      return ctx_.Error(typePath, "type " + Quoted(typeName) + " is not a state behaviour");
     state.behaviours.push_back(std::move(spec));
   }
 

@@ -71,9 +71,10 @@ void Animator::UpdateLayer(int layerIndex, float deltaTime) {
     int stateAtStart = layer.state;
     ForEachPassedEvent(clip, from, layer.time, includeFrom, [&](const ClipEvent& e) {
       FireEvent(clip, e);
-      return StillPlaying(playing) && layer.state == stateAtStart;
+      return StillPlaying(playing) && layer.state == stateAtStart && !PlayPending(layerIndex);
     });
-    if (!StillPlaying(playing) || layer.state != stateAtStart) return;
+    // An event that played another state ends this one where the event stood.
+    if (!StillPlaying(playing) || layer.state != stateAtStart || PlayPending(layerIndex)) return;
     ClipTargets& targets = clipTargets_[&clip];
     if (!targets.resolved()) targets.Resolve(clip, gameObject());
     targets.Apply(clip, ClipSampleTime(clip, layer.time), layer.weight);
@@ -99,6 +100,12 @@ void Animator::FireEvent(const AnimationClip& clip, const ClipEvent& event) {
   engine().Guard(*this, "clip event", [&] {
     registry.CallOnObject(gameObject(), event.function, event.argument);
   });
+}
+
+bool Animator::PlayPending(int layer) const {
+  for (const PendingPlay& p : pendingPlays_)
+    if (p.layer == layer) return true;
+  return false;
 }
 
 void Animator::SwitchState(int layer, int state) {
@@ -185,10 +192,13 @@ void Animator::PlayNow(int layer, int state) {
 }
 
 void Animator::RunPendingPlays() {
-  // A Play asked for by the callbacks of this one waits its turn; a runaway chain of plays
-  // (two states playing each other on enter) is cut off rather than looping for ever.
+  // A Play asked for by the callbacks of another waits its turn; a runaway chain of plays (two
+  // states playing each other on entry) is cut off rather than looping for ever.
   constexpr int kMaximumChain = 64;
-  for (int n = 0; busy_ == 0 && !pendingPlays_.empty(); ++n) {
+  if (busy_ > 0) return;
+  std::shared_ptr<const AnimatorController> keepAlive = controller_;
+  BusyScope busy(busy_);
+  for (int n = 0; !pendingPlays_.empty(); ++n) {
     if (n == kMaximumChain) {
       Log::Error("Animator of '" + gameObject().FullPath() +
                      "': states keep playing each other on entry; stopped",
@@ -198,7 +208,7 @@ void Animator::RunPendingPlays() {
     }
     PendingPlay next = pendingPlays_.front();
     pendingPlays_.erase(pendingPlays_.begin());
-    if (next.layer < layerCount()) PlayNow(next.layer, next.state);
+    if (next.layer < layerCount()) SwitchState(next.layer, next.state);
   }
 }
 
