@@ -99,13 +99,13 @@ bool ReadEventArgument(const JsonFields& fields, Value& out) {
 bool ReadEvent(const Json& j, ClipEvent& out, LoadContext& ctx, const std::string& path) {
   JsonFields fields(j, ctx, path, {"time", "function", "text", "int", "float", "bool", "asset"});
   if (!fields.isObject()) return false;
-  bool ok = fields.ReadRequired("time", out.time);
-  ok = fields.ReadRequired("function", out.function) && ok;
-  if (ok && out.function.empty()) {
+  bool timed = fields.ReadRequired("time", out.time);
+  bool named = fields.ReadRequired("function", out.function);
+  if (named && out.function.empty()) {
     ctx.Error(fields.PathOf("function"), "empty operation name");
-    ok = false;
+    named = false;
   }
-  return ReadEventArgument(fields, out.argument) && ok;
+  return ReadEventArgument(fields, out.argument) && timed && named;
 }
 
 }  // namespace

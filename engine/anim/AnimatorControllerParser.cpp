@@ -138,24 +138,26 @@ class ControllerParser {
     return clip;
   }
 
+  // {"type": "Name", <settings>...}: written like a component in a scene document.
   void ReadBehaviour(const Json& j, const std::string& path, AnimatorState& state) {
-    JsonFields fields(j, ctx_, path, {"type", "settings"});
+    if (!j.is_object()) return ctx_.Error(path, "expected an object, found " + JsonKindName(j));
+    auto typeMember = j.find("type");
+    if (typeMember == j.end()) return ctx_.Error(path, "missing field 'type'");
+    std::string typePath = JsonPathChild(path, "type");
     std::string typeName;
-    if (!fields.ReadRequired("type", typeName)) return;
+    if (!FieldCodec<std::string>::Read(*typeMember, typeName, ctx_, typePath)) return;
     const TypeInfo* type = TypeRegistry::Global().Find(typeName);
-    std::string typePath = fields.PathOf("type");
     if (!type) return ctx_.Error(typePath, "unknown behaviour type " + Quoted(typeName));
     if (type->abstract())
       return ctx_.Error(typePath, "behaviour type " + Quoted(typeName) + " cannot be created");
     BehaviourSpec spec;
     spec.type = type;
-    spec.jsonPath = fields.PathOf("settings");
-    static const Json kNoSettings = Json::object();
-    const Json* settings = fields.Find("settings");
+    spec.jsonPath = path;
+    Json settings = j;
+    settings.erase("type");
     // Made once here so that bad settings are reported once, at load; animators apply only the
     // members that read cleanly.
-    if (!CreateBehaviour(*type, settings ? *settings : kNoSettings, ctx_, spec.jsonPath,
-                         &spec.settings))
+    if (!CreateBehaviour(*type, settings, ctx_, path, &spec.settings))
       return ctx_.Error(typePath, "type " + Quoted(typeName) + " is not a state behaviour");
     state.behaviours.push_back(std::move(spec));
   }

@@ -12,13 +12,13 @@ const char* kWindow = R"({"parameters": [{"name": "Open", "type": "trigger"},
                                           {"name": "Close", "type": "trigger"}],
   "layers": [{"name": "Base", "defaultState": "Hidden", "states": [
     {"name": "Hidden", "behaviours": [
-       {"type": "RecordingBehaviour", "settings": {"label": "h1"}},
-       {"type": "RecordingBehaviour", "settings": {"label": "h2"}}],
+       {"type": "RecordingBehaviour", "label": "h1"},
+       {"type": "RecordingBehaviour", "label": "h2"}],
      "transitions": [{"to": "Shown", "conditions": [{"parameter": "Open"}]}]},
-    {"name": "Shown", "behaviours": [{"type": "RecordingBehaviour", "settings": {"label": "s"}}],
+    {"name": "Shown", "behaviours": [{"type": "RecordingBehaviour", "label": "s"}],
      "transitions": [{"to": "Hidden", "conditions": [{"parameter": "Close"}]}]},
-    {"name": "Bounce", "behaviours": [{"type": "PlayOnEnter", "settings": {"state": "Shown"}},
-                                      {"type": "RecordingBehaviour", "settings": {"label": "b"}}]}
+    {"name": "Bounce", "behaviours": [{"type": "PlayOnEnter", "state": "Shown"},
+                                      {"type": "RecordingBehaviour", "label": "b"}]}
   ]}]})";
 
 class Behaviours : public AnimTest {};
@@ -79,8 +79,8 @@ TEST_F(Behaviours, PlayFromABehaviourWaitsForTheCallbacksToEnd) {
 
 TEST_F(Behaviours, StatesThatPlayEachOtherOnEntryAreStopped) {
   Animator* animator = MakeAnimator(R"({"layers": [{"states": [
-      {"name": "Ping", "behaviours": [{"type": "PlayOnEnter", "settings": {"state": "Pong"}}]},
-      {"name": "Pong", "behaviours": [{"type": "PlayOnEnter", "settings": {"state": "Ping"}}]}]}]})");
+      {"name": "Ping", "behaviours": [{"type": "PlayOnEnter", "state": "Pong"}]},
+      {"name": "Pong", "behaviours": [{"type": "PlayOnEnter", "state": "Ping"}]}]}]})");
   animator->Advance(0);
   EXPECT_EQ(log_.Errors(), std::vector<std::string>{
                                "Animator of 'Hero': states keep playing each other on entry; stopped"});
@@ -103,7 +103,7 @@ TEST_F(Behaviours, UnknownStatesAndLayersAreReportedAndChangeNothing) {
 TEST_F(Behaviours, AThrowingBehaviourIsReportedAndTheOthersStillRun) {
   Animator* animator = MakeAnimator(R"({"layers": [{"name": "Base", "states": [{"name": "A",
       "behaviours": [{"type": "ThrowingBehaviour"},
-                     {"type": "RecordingBehaviour", "settings": {"label": "after"}}]}]}]})");
+                     {"type": "RecordingBehaviour", "label": "after"}]}]}]})");
   animator->Advance(0);
   EXPECT_EQ(Calls(), std::vector<std::string>{"enter after A"});
   EXPECT_EQ(log_.Errors(), std::vector<std::string>{
