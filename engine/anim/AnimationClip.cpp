@@ -39,9 +39,9 @@ bool ReadCurve(const Json& j, ClipCurve& out, LoadContext& ctx, const std::strin
       return false;
     }
     if (!type->FindFloatProperty(out.propertyName)) {
-      ctx.Error(fields.PathOf("property"), "type '" + out.componentType +
-                                               "' has no animatable property '" +
-                                               out.propertyName + "'");
+      ctx.Error(
+          fields.PathOf("property"),
+          "type '" + out.componentType + "' has no animatable property '" + out.propertyName + "'");
       return false;
     }
     out.property = ClipProperty::ComponentFloat;
@@ -62,7 +62,7 @@ bool ReadCurve(const Json& j, ClipCurve& out, LoadContext& ctx, const std::strin
 
 bool ReadEventArgument(const JsonFields& fields, Value& out) {
   static constexpr std::array<const char*, 5> kArgumentKeys = {"text", "int", "float", "bool",
-                                                              "asset"};
+                                                               "asset"};
   const char* found = nullptr;
   for (const char* key : kArgumentKeys) {
     if (!fields.Has(key)) continue;
@@ -158,8 +158,9 @@ std::shared_ptr<AnimationClip> ParseAnimationClip(const Json& j, LoadContext& ct
     event.jsonPath = path;
     if (event.time < 0 || (authored > 0 && event.time > authored)) {
       event.time = std::clamp(event.time, 0.0f, authored > 0 ? authored : 0.0f);
-      ctx.Error(JsonPathChild(path, "time"), std::string("outside the clip; the event fires at its ") +
-                                                 (event.time > 0 ? "end" : "start"));
+      ctx.Error(JsonPathChild(path, "time"),
+                std::string("outside the clip; the event fires at its ") +
+                    (event.time > 0 ? "end" : "start"));
     }
     clip->events.push_back(std::move(event));
   }

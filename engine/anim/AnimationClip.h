@@ -17,12 +17,18 @@ class GameObject;
 class LoadContext;
 
 enum class ClipProperty {
-  PositionX, PositionY, PositionZ, ScaleX, ScaleY, Rotation, Active,
+  PositionX,
+  PositionY,
+  PositionZ,
+  ScaleX,
+  ScaleY,
+  Rotation,
+  Active,
   ComponentFloat  // a registered float property of a component, named by type and property
 };
 
 struct ClipCurve {
-  std::string path;           // below the animating object, "A/B"; empty for the object itself
+  std::string path;  // below the animating object, "A/B"; empty for the object itself
   ClipProperty property = ClipProperty::PositionX;
   std::string componentType;  // for ComponentFloat
   std::string propertyName;   // as authored

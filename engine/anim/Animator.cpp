@@ -17,14 +17,14 @@ Animator::Animator() = default;
 Animator::~Animator() = default;
 
 void Animator::Describe(TypeBuilder<Animator>& b) {
-  b.CustomField("controller", [](Animator& a, const Json& j, LoadContext& ctx,
-                                 const std::string& path) {
-    std::shared_ptr<AnimatorController> controller;
-    if (!FieldCodec<std::shared_ptr<AnimatorController>>::Read(j, controller, ctx, path))
-      return false;
-    a.SetController(std::move(controller));
-    return true;
-  });
+  b.CustomField(
+      "controller", [](Animator& a, const Json& j, LoadContext& ctx, const std::string& path) {
+        std::shared_ptr<AnimatorController> controller;
+        if (!FieldCodec<std::shared_ptr<AnimatorController>>::Read(j, controller, ctx, path))
+          return false;
+        a.SetController(std::move(controller));
+        return true;
+      });
   b.Field("updateMode", &Animator::updateMode_);
   b.Field("speed", &Animator::speed_);
   // What buttons and action lists may ask of an animator by name.
@@ -80,7 +80,9 @@ int Animator::FindParameter(std::string_view name) const {
   return controller_ ? controller_->FindParameter(name) : -1;
 }
 
-int Animator::FindParameter(int id) const { return controller_ ? controller_->FindParameter(id) : -1; }
+int Animator::FindParameter(int id) const {
+  return controller_ ? controller_->FindParameter(id) : -1;
+}
 
 void Animator::WriteBool(int index, bool value, bool asTrigger) {
   if (index < 0) return;
@@ -174,9 +176,9 @@ void Animator::SetLayerWeight(int layer, float weight) {
 void Animator::SetLayerWeight(std::string_view layerName, float weight) {
   int layer = GetLayerIndex(layerName);
   if (layer < 0) {
-    Log::Warning("Animator of '" + gameObject().FullPath() + "': no layer '" +
-                     std::string(layerName) + "'",
-                 &gameObject());
+    Log::Warning(
+        "Animator of '" + gameObject().FullPath() + "': no layer '" + std::string(layerName) + "'",
+        &gameObject());
     return;
   }
   SetLayerWeight(layer, weight);

@@ -114,8 +114,8 @@ class Animator : public Component {
  private:
   struct LayerState {
     float weight = 1;
-    int state = -1;  // -1 until the layer's first update (or Play)
-    double time = 0;  // seconds of the state played
+    int state = -1;     // -1 until the layer's first update (or Play)
+    double time = 0;    // seconds of the state played
     bool fresh = true;  // the next advance also fires events at the state's start
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;  // per state
   };
@@ -158,7 +158,7 @@ class Animator : public Component {
   std::unordered_map<const AnimationClip*, ClipTargets> clipTargets_;
   std::vector<PendingPlay> pendingPlays_;
   unsigned generation_ = 0;  // counts SetController calls: callbacks may replace the layers
-  int busy_ = 0;  // depth of this animator's own updates and switches
+  int busy_ = 0;             // depth of this animator's own updates and switches
   AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
   float speed_ = 1;
   Event<const std::string&, const Value&> parameterWritten_;

@@ -6,10 +6,14 @@ namespace engine {
 
 const char* AnimatorParameterTypeName(AnimatorParameterType type) {
   switch (type) {
-    case AnimatorParameterType::Bool: return "bool";
-    case AnimatorParameterType::Int: return "int";
-    case AnimatorParameterType::Float: return "float";
-    case AnimatorParameterType::Trigger: return "trigger";
+    case AnimatorParameterType::Bool:
+      return "bool";
+    case AnimatorParameterType::Int:
+      return "int";
+    case AnimatorParameterType::Float:
+      return "float";
+    case AnimatorParameterType::Trigger:
+      return "trigger";
   }
   return "?";
 }
@@ -50,7 +54,8 @@ int AnimatorController::FindLayer(std::string_view name) const {
 
 void AnimatorController::IndexParameters() {
   byId_.clear();
-  for (size_t i = 0; i < parameters.size(); ++i) byId_.emplace(parameters[i].id, static_cast<int>(i));
+  for (size_t i = 0; i < parameters.size(); ++i)
+    byId_.emplace(parameters[i].id, static_cast<int>(i));
 }
 
 }  // namespace engine

@@ -46,8 +46,8 @@ enum class ConditionMode { If, IfNot, Greater, Less, Equals, NotEquals };
 struct AnimatorCondition {
   int parameter = -1;  // index into the controller's parameters
   ConditionMode mode = ConditionMode::If;
-  float threshold = 0;    // float parameters
-  int intThreshold = 0;   // integer parameters compare exactly
+  float threshold = 0;   // float parameters
+  int intThreshold = 0;  // integer parameters compare exactly
 };
 
 struct AnimatorTransition {

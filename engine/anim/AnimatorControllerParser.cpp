@@ -41,7 +41,8 @@ class ControllerParser {
     p.id = AnimatorNameHash(p.name);
     for (const AnimatorParameter& other : controller_.parameters) {
       if (other.name == p.name)
-        return ctx_.Error(fields.PathOf("name"), "parameter " + Quoted(p.name) + " is declared twice");
+        return ctx_.Error(fields.PathOf("name"),
+                          "parameter " + Quoted(p.name) + " is declared twice");
       if (other.id == p.id)
         return ctx_.Error(fields.PathOf("name"), "parameter " + Quoted(p.name) +
                                                      " has the same id as " + Quoted(other.name) +
@@ -49,9 +50,15 @@ class ControllerParser {
     }
     switch (p.type) {
       case AnimatorParameterType::Bool:
-      case AnimatorParameterType::Trigger: fields.Read("default", p.defaultBool); break;
-      case AnimatorParameterType::Int: fields.Read("default", p.defaultInt); break;
-      case AnimatorParameterType::Float: fields.Read("default", p.defaultFloat); break;
+      case AnimatorParameterType::Trigger:
+        fields.Read("default", p.defaultBool);
+        break;
+      case AnimatorParameterType::Int:
+        fields.Read("default", p.defaultInt);
+        break;
+      case AnimatorParameterType::Float:
+        fields.Read("default", p.defaultFloat);
+        break;
     }
     controller_.parameters.push_back(std::move(p));
   }
@@ -83,8 +90,10 @@ class ControllerParser {
     std::string defaultName;
     if (fields.Read("defaultState", defaultName)) {
       int found = layer.FindState(defaultName);
-      if (found < 0) ctx_.Error(fields.PathOf("defaultState"), UnknownState(defaultName, layer));
-      else layer.defaultState = found;
+      if (found < 0)
+        ctx_.Error(fields.PathOf("defaultState"), UnknownState(defaultName, layer));
+      else
+        layer.defaultState = found;
     }
 
     for (size_t i = 0; i < layer.states.size(); ++i) {
@@ -112,7 +121,8 @@ class ControllerParser {
       ctx_.Error(fields.PathOf("speed"), "the speed must not be negative");
       state.speed = 1;
     }
-    if (const Json* clip = fields.Find("clip")) state.clip = ReadClip(*clip, fields.PathOf("clip"), state.name);
+    if (const Json* clip = fields.Find("clip"))
+      state.clip = ReadClip(*clip, fields.PathOf("clip"), state.name);
     const Json& behaviours = ArrayMember(fields, "behaviours");
     for (size_t i = 0; i < behaviours.size(); ++i)
       ReadBehaviour(behaviours[i], JsonPathChild(fields.PathOf("behaviours"), i), state);
@@ -167,7 +177,8 @@ class ControllerParser {
     if (!j.is_array()) return ctx_.Error(path, "expected an array, found " + JsonKindName(j));
     for (size_t i = 0; i < j.size(); ++i) {
       AnimatorTransition t;
-      if (ReadTransition(j[i], JsonPathChild(path, i), layer, t, anyState)) out.push_back(std::move(t));
+      if (ReadTransition(j[i], JsonPathChild(path, i), layer, t, anyState))
+        out.push_back(std::move(t));
     }
   }
 
@@ -175,8 +186,10 @@ class ControllerParser {
   // let it fire when it should not.
   bool ReadTransition(const Json& j, const std::string& path, const AnimatorLayer& layer,
                       AnimatorTransition& t, bool anyState) {
-    JsonFields fields = anyState ? JsonFields(j, ctx_, path, {"to", "conditions", "exitTime", "canTransitionToSelf"})
-                                 : JsonFields(j, ctx_, path, {"to", "conditions", "exitTime"});
+    JsonFields fields =
+        anyState
+            ? JsonFields(j, ctx_, path, {"to", "conditions", "exitTime", "canTransitionToSelf"})
+            : JsonFields(j, ctx_, path, {"to", "conditions", "exitTime"});
     std::string target;
     if (!fields.ReadRequired("to", target)) return false;
     t.target = layer.FindState(target);
@@ -184,7 +197,8 @@ class ControllerParser {
     float exitTime = 0;
     if (fields.Has("exitTime")) {
       if (!fields.Read("exitTime", exitTime)) return false;
-      if (exitTime < 0) return ctx_.Error(fields.PathOf("exitTime"), "the exit time must not be negative"), false;
+      if (exitTime < 0)
+        return ctx_.Error(fields.PathOf("exitTime"), "the exit time must not be negative"), false;
       t.exitTime = exitTime;
     }
     fields.Read("canTransitionToSelf", t.canTransitionToSelf);
@@ -194,7 +208,8 @@ class ControllerParser {
       AnimatorCondition c;
       if (ReadCondition(conditions[i], JsonPathChild(fields.PathOf("conditions"), i), c))
         t.conditions.push_back(c);
-      else ok = false;
+      else
+        ok = false;
     }
     if (ok && anyState && t.conditions.empty()) {
       ctx_.Error(path, "an any-state transition needs at least one condition");
@@ -205,13 +220,16 @@ class ControllerParser {
 
   bool ReadCondition(const Json& j, const std::string& path, AnimatorCondition& c) {
     static constexpr std::pair<const char*, ConditionMode> kComparisons[] = {
-        {"greater", ConditionMode::Greater}, {"less", ConditionMode::Less},
-        {"equals", ConditionMode::Equals}, {"notEquals", ConditionMode::NotEquals}};
+        {"greater", ConditionMode::Greater},
+        {"less", ConditionMode::Less},
+        {"equals", ConditionMode::Equals},
+        {"notEquals", ConditionMode::NotEquals}};
     JsonFields fields(j, ctx_, path, {"parameter", "is", "greater", "less", "equals", "notEquals"});
     std::string name;
     if (!fields.ReadRequired("parameter", name)) return false;
     c.parameter = controller_.FindParameter(name);
-    if (c.parameter < 0) return ctx_.Error(fields.PathOf("parameter"), "unknown parameter " + Quoted(name)), false;
+    if (c.parameter < 0)
+      return ctx_.Error(fields.PathOf("parameter"), "unknown parameter " + Quoted(name)), false;
     const AnimatorParameter& p = controller_.parameters[c.parameter];
     bool isNumber = p.type == AnimatorParameterType::Int || p.type == AnimatorParameterType::Float;
     const char* comparison = nullptr;
@@ -222,7 +240,8 @@ class ControllerParser {
       comparison = key;
       c.mode = mode;
     }
-    std::string kind = std::string(AnimatorParameterTypeName(p.type)) + " parameter " + Quoted(name);
+    std::string kind =
+        std::string(AnimatorParameterTypeName(p.type)) + " parameter " + Quoted(name);
     if (!isNumber) {
       if (comparison)
         return ctx_.Error(fields.PathOf(comparison), kind + " is tested with \"is\""), false;
@@ -240,7 +259,8 @@ class ControllerParser {
     if (p.type == AnimatorParameterType::Int) {
       const Json& value = *fields.Find(comparison);
       if (!value.is_number_integer())
-        return ctx_.Error(fields.PathOf(comparison), kind + " is compared with a whole number"), false;
+        return ctx_.Error(fields.PathOf(comparison), kind + " is compared with a whole number"),
+               false;
       c.intThreshold = value.get<int>();
       return true;
     }

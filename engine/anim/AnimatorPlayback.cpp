@@ -1,9 +1,9 @@
 // The animator's update: per layer, the first update enters the default state; later updates
 // fire at most one transition (exit calls, then enter calls); then the state's time advances, the
 // events it passes fire and the curves are applied at the new time.
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/anim/Animator.h"
 
 namespace engine {
 
@@ -92,14 +92,14 @@ void Animator::FireEvent(const AnimationClip& clip, const ClipEvent& event) {
   }
   if (!handled) {
     // Said with the clip's file and place, once: a looping clip would repeat it every pass.
-    clip.ReportEventProblemOnce(event, "no component on " + gameObject().FullPath() +
-                                           " has an operation '" + event.function + "'",
-                                &gameObject());
+    clip.ReportEventProblemOnce(
+        event,
+        "no component on " + gameObject().FullPath() + " has an operation '" + event.function + "'",
+        &gameObject());
     return;
   }
-  engine().Guard(*this, "clip event", [&] {
-    registry.CallOnObject(gameObject(), event.function, event.argument);
-  });
+  engine().Guard(*this, "clip event",
+                 [&] { registry.CallOnObject(gameObject(), event.function, event.argument); });
 }
 
 bool Animator::PlayPending(int layer) const {
@@ -172,8 +172,10 @@ void Animator::Play(std::string_view stateName, int layer) {
   for (int l = first; l <= last && l < layerCount(); ++l) {
     int state = controller_->layers[l].FindState(stateName);
     if (state < 0) continue;
-    if (busy_ > 0) pendingPlays_.push_back({l, state});
-    else PlayNow(l, state);
+    if (busy_ > 0)
+      pendingPlays_.push_back({l, state});
+    else
+      PlayNow(l, state);
     return;
   }
   std::string where = layer < 0 ? std::string("any layer") : "layer '" + GetLayerName(layer) + "'";
@@ -228,7 +230,8 @@ AnimatorStateInfo Animator::GetCurrentStateInfo(int layerIndex) const {
 }
 
 const std::string& Animator::CurrentStateName(int layerIndex) const {
-  if (layerIndex < 0 || layerIndex >= layerCount() || layers_[layerIndex].state < 0) return kNoState;
+  if (layerIndex < 0 || layerIndex >= layerCount() || layers_[layerIndex].state < 0)
+    return kNoState;
   return controller_->layers[layerIndex].states[layers_[layerIndex].state].name;
 }
 

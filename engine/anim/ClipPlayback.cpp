@@ -40,23 +40,36 @@ void SetTransformValue(Transform& t, ClipProperty property, float value, float w
   Vec2 scale = t.localScale();
   float* component = nullptr;
   switch (property) {
-    case ClipProperty::PositionX: component = &position.x; break;
-    case ClipProperty::PositionY: component = &position.y; break;
-    case ClipProperty::PositionZ: component = &position.z; break;
-    case ClipProperty::ScaleX: component = &scale.x; break;
-    case ClipProperty::ScaleY: component = &scale.y; break;
+    case ClipProperty::PositionX:
+      component = &position.x;
+      break;
+    case ClipProperty::PositionY:
+      component = &position.y;
+      break;
+    case ClipProperty::PositionZ:
+      component = &position.z;
+      break;
+    case ClipProperty::ScaleX:
+      component = &scale.x;
+      break;
+    case ClipProperty::ScaleY:
+      component = &scale.y;
+      break;
     case ClipProperty::Rotation: {
       float rotation = Blend(t.localRotation(), value, weight);
       if (rotation != t.localRotation()) t.SetLocalRotation(rotation);
       return;
     }
-    default: return;
+    default:
+      return;
   }
   float blended = Blend(*component, value, weight);
   if (blended == *component) return;  // untouched transforms keep their caches
   *component = blended;
-  if (property == ClipProperty::ScaleX || property == ClipProperty::ScaleY) t.SetLocalScale(scale);
-  else t.SetLocalPosition(position);
+  if (property == ClipProperty::ScaleX || property == ClipProperty::ScaleY)
+    t.SetLocalScale(scale);
+  else
+    t.SetLocalPosition(position);
 }
 
 }  // namespace
@@ -76,10 +89,11 @@ void ClipTargets::Resolve(const AnimationClip& clip, GameObject& root) {
     if (curve.property == ClipProperty::ComponentFloat) {
       Component* component = object.GetComponentByTypeName(curve.componentType);
       const TypeInfo* type = component ? TypeRegistry::Global().TypeOf(*component) : nullptr;
-      const FloatPropertyInfo* property = type ? type->FindFloatProperty(curve.propertyName) : nullptr;
+      const FloatPropertyInfo* property =
+          type ? type->FindFloatProperty(curve.propertyName) : nullptr;
       if (!property) {
-        clip.ReportCurveProblemOnce(i, "object '" + object.FullPath() + "' has no component " +
-                                           curve.componentType, &root);
+        clip.ReportCurveProblemOnce(
+            i, "object '" + object.FullPath() + "' has no component " + curve.componentType, &root);
         continue;
       }
       targets_[i].component = Handle<Component>(component);
@@ -107,7 +121,9 @@ void ClipTargets::Apply(const AnimationClip& clip, float clipTime, float weight)
           if (blended != current) targets_[i].property->set(*component, blended);
         }
         break;
-      default: SetTransformValue(object->transform(), curve.property, value, weight); break;
+      default:
+        SetTransformValue(object->transform(), curve.property, value, weight);
+        break;
     }
   }
 }

@@ -36,15 +36,21 @@ float Curve::Evaluate(float time) const {
 float Curve::WrapTime(float time) const {
   float start = startTime(), end = endTime();
   CurveWrap wrap;
-  if (time < start) wrap = preWrap_;
-  else if (time > end) wrap = postWrap_;
-  else return time;
+  if (time < start)
+    wrap = preWrap_;
+  else if (time > end)
+    wrap = postWrap_;
+  else
+    return time;
   float span = end - start;
   if (span <= 0) return start;
   switch (wrap) {
-    case CurveWrap::Loop: return start + math::Repeat(time - start, span);
-    case CurveWrap::PingPong: return start + math::PingPong(time - start, span);
-    case CurveWrap::Clamp: break;
+    case CurveWrap::Loop:
+      return start + math::Repeat(time - start, span);
+    case CurveWrap::PingPong:
+      return start + math::PingPong(time - start, span);
+    case CurveWrap::Clamp:
+      break;
   }
   return std::clamp(time, start, end);
 }
@@ -101,14 +107,16 @@ bool ReadKey(const Json& j, CurveKey& key, LoadContext& ctx, const std::string& 
 
 bool ReadKeys(const Json& j, std::vector<CurveKey>& keys, LoadContext& ctx,
               const std::string& path) {
-  if (!j.is_array()) return ctx.Error(path, "expected an array of keys, found " + JsonKindName(j)), false;
+  if (!j.is_array())
+    return ctx.Error(path, "expected an array of keys, found " + JsonKindName(j)), false;
   bool ordered = true;
   for (size_t i = 0; i < j.size(); ++i) {
     CurveKey key;
     std::string keyPath = JsonPathChild(path, i);
     if (!ReadKey(j[i], key, ctx, keyPath)) continue;
     if (ordered && !keys.empty() && key.time < keys.back().time) {
-      ctx.Error(keyPath, "key time " + FormatNumber(key.time) + " is earlier than the key before it");
+      ctx.Error(keyPath,
+                "key time " + FormatNumber(key.time) + " is earlier than the key before it");
       ordered = false;
     }
     keys.push_back(key);

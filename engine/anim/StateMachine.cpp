@@ -14,19 +14,29 @@ bool ConditionHolds(const AnimatorCondition& condition, const AnimatorParameter&
       return condition.mode == ConditionMode::IfNot ? !value.flag : value.flag;
     case AnimatorParameterType::Int:
       switch (condition.mode) {
-        case ConditionMode::Greater: return value.integer > condition.intThreshold;
-        case ConditionMode::Less: return value.integer < condition.intThreshold;
-        case ConditionMode::Equals: return value.integer == condition.intThreshold;
-        case ConditionMode::NotEquals: return value.integer != condition.intThreshold;
-        default: return false;
+        case ConditionMode::Greater:
+          return value.integer > condition.intThreshold;
+        case ConditionMode::Less:
+          return value.integer < condition.intThreshold;
+        case ConditionMode::Equals:
+          return value.integer == condition.intThreshold;
+        case ConditionMode::NotEquals:
+          return value.integer != condition.intThreshold;
+        default:
+          return false;
       }
     case AnimatorParameterType::Float:
       switch (condition.mode) {
-        case ConditionMode::Greater: return value.real > condition.threshold;
-        case ConditionMode::Less: return value.real < condition.threshold;
-        case ConditionMode::Equals: return value.real == condition.threshold;
-        case ConditionMode::NotEquals: return value.real != condition.threshold;
-        default: return false;
+        case ConditionMode::Greater:
+          return value.real > condition.threshold;
+        case ConditionMode::Less:
+          return value.real < condition.threshold;
+        case ConditionMode::Equals:
+          return value.real == condition.threshold;
+        case ConditionMode::NotEquals:
+          return value.real != condition.threshold;
+        default:
+          return false;
       }
   }
   return false;

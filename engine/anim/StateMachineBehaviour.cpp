@@ -27,7 +27,8 @@ std::unique_ptr<StateMachineBehaviour> CreateBehaviour(const TypeInfo& type, con
     int errorsBefore = ctx.errorCount();
     bool read = field->read(*result, it.value(), ctx, memberPath);
     // A controller is not a scene: an object reference in its settings has nothing to name.
-    if (ctx.hasPendingReferences()) ctx.ResolveReferences([](const std::string&) { return nullptr; });
+    if (ctx.hasPendingReferences())
+      ctx.ResolveReferences([](const std::string&) { return nullptr; });
     if (read && ctx.errorCount() == errorsBefore && clean) (*clean)[it.key()] = it.value();
   }
   return result;

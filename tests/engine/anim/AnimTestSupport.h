@@ -22,8 +22,9 @@ inline std::vector<std::string>& Calls() {
 class RecordingBehaviour : public engine::StateMachineBehaviour {
  public:
   static void Describe(engine::TypeBuilder<RecordingBehaviour>& b) {
-    b.Base<engine::StateMachineBehaviour>().Field("label", &RecordingBehaviour::label).Field(
-        "count", &RecordingBehaviour::count);
+    b.Base<engine::StateMachineBehaviour>()
+        .Field("label", &RecordingBehaviour::label)
+        .Field("count", &RecordingBehaviour::count);
   }
   void OnStateEnter(engine::Animator& a, const engine::AnimatorStateInfo& s, int layer) override {
     ++entered;
@@ -35,9 +36,9 @@ class RecordingBehaviour : public engine::StateMachineBehaviour {
   void Record(const char* what, engine::Animator& a, const engine::AnimatorStateInfo& s,
               int layer) {
     // The state the animator reports must be the one the call is about.
-    std::string current = a.CurrentStateName(layer) == s.name ? "" : " (animator in " +
-                                                                         a.CurrentStateName(layer) +
-                                                                         ")";
+    std::string current = a.CurrentStateName(layer) == s.name
+                              ? ""
+                              : " (animator in " + a.CurrentStateName(layer) + ")";
     Calls().push_back(std::string(what) + " " + label + " " + s.name + current);
   }
   std::string label;

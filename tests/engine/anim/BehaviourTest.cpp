@@ -34,12 +34,14 @@ TEST_F(Behaviours, TheInitialStateIsEnteredOnTheFirstUpdateThenExitComesBeforeEn
   EXPECT_TRUE(Calls().empty());
   animator->SetTrigger("Open");
   animator->Advance(0.1f);
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"exit h1 Hidden", "exit h2 Hidden", "enter s Shown"}));
+  EXPECT_EQ(Calls(),
+            (std::vector<std::string>{"exit h1 Hidden", "exit h2 Hidden", "enter s Shown"}));
   Calls().clear();
   animator->SetTrigger("Close");
   animator->Advance(0.1f);
   // Entering a state again calls its behaviours again.
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"exit s Shown", "enter h1 Hidden", "enter h2 Hidden"}));
+  EXPECT_EQ(Calls(),
+            (std::vector<std::string>{"exit s Shown", "enter h1 Hidden", "enter h2 Hidden"}));
   EXPECT_TRUE(log_.Errors().empty());
 }
 
@@ -73,7 +75,8 @@ TEST_F(Behaviours, PlayFromABehaviourWaitsForTheCallbacksToEnd) {
   Animator* animator = MakeAnimator(kWindow);
   animator->Play("Bounce");
   // The recording behaviour after PlayOnEnter still gets Bounce's enter before the switch.
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"enter b Bounce", "exit b Bounce", "enter s Shown"}));
+  EXPECT_EQ(Calls(),
+            (std::vector<std::string>{"enter b Bounce", "exit b Bounce", "enter s Shown"}));
   EXPECT_EQ(animator->CurrentStateName(), "Shown");
 }
 
@@ -82,8 +85,9 @@ TEST_F(Behaviours, StatesThatPlayEachOtherOnEntryAreStopped) {
       {"name": "Ping", "behaviours": [{"type": "PlayOnEnter", "state": "Pong"}]},
       {"name": "Pong", "behaviours": [{"type": "PlayOnEnter", "state": "Ping"}]}]}]})");
   animator->Advance(0);
-  EXPECT_EQ(log_.Errors(), std::vector<std::string>{
-                               "Animator of 'Hero': states keep playing each other on entry; stopped"});
+  EXPECT_EQ(log_.Errors(),
+            std::vector<std::string>{
+                "Animator of 'Hero': states keep playing each other on entry; stopped"});
 }
 
 TEST_F(Behaviours, UnknownStatesAndLayersAreReportedAndChangeNothing) {
@@ -124,8 +128,8 @@ TEST_F(Behaviours, ANewControllerStartsOverWithoutExitCalls) {
   EXPECT_FALSE(animator->HasController());
   animator->Advance(0.1f);
   animator->Play("Hidden");
-  EXPECT_EQ(log_.Warnings(), std::vector<std::string>{
-                                 "Animator of 'Hero' has no controller to play 'Hidden'"});
+  EXPECT_EQ(log_.Warnings(),
+            std::vector<std::string>{"Animator of 'Hero' has no controller to play 'Hidden'"});
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ class ClipCurves : public AnimTest {
   Animator* Play(const std::string& clip, const std::string& extraLayers = "") {
     auto* animator = hero_->AddComponent<Animator>();
     animator->SetController(Controller(R"({"layers": [{"name": "Base", "states": [
-        {"name": "Move", "clip": )" + clip + "}]}" + extraLayers + "]}"));
+        {"name": "Move", "clip": )" + clip +
+                                       "}]}" + extraLayers + "]}"));
     return animator;
   }
   GameObject *hero_, *arm_, *hand_, *light_;

@@ -43,8 +43,8 @@ TEST_F(ClipEvents, ALongFrameFiresEveryPassedEventInOrder) {
   animator->Advance(0.25f);
   Calls().clear();
   animator->Advance(2.0f);  // from 0.25 to 2.25: over two loop boundaries
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"Say half", "Count 7", "Mark", "Say half",
-                                               "Count 7", "Mark"}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"Say half", "Count 7", "Mark", "Say half", "Count 7",
+                                               "Mark"}));
 }
 
 TEST_F(ClipEvents, AClipThatDoesNotLoopFiresItsEventsOnce) {
@@ -66,9 +66,8 @@ TEST_F(ClipEvents, EnteringAStateAgainFiresItsStartEventsAgain) {
 }
 
 TEST_F(ClipEvents, ASpeedOfTwoPlaysTwiceAsFar) {
-  Animator* animator =
-      Make(R"({"layers": [{"states": [{"name": "Play", "speed": 2, "clip": )" + std::string(kLoop) +
-           "}]}]}");
+  Animator* animator = Make(R"({"layers": [{"states": [{"name": "Play", "speed": 2, "clip": )" +
+                            std::string(kLoop) + "}]}]}");
   animator->SetSpeed(0.5f);
   animator->Advance(0.5f);
   EXPECT_EQ(Calls(), (std::vector<std::string>{"Mark", "Say half"}));
@@ -78,9 +77,9 @@ TEST_F(ClipEvents, AnOperationNoComponentHasIsReportedOnceWithTheClipPlace) {
   Animator* animator = Make(OneState(R"({"length": 1, "loop": true, "events": [
       {"time": 0.5, "function": "Dance"}]})"));
   for (int i = 0; i < 12; ++i) animator->Advance(0.25f);
-  EXPECT_EQ(log_.Errors(), std::vector<std::string>{
-                               "test.controller.json at /layers/0/states/0/clip/events/0: no "
-                               "component on Hero has an operation 'Dance'"});
+  EXPECT_EQ(log_.Errors(),
+            std::vector<std::string>{"test.controller.json at /layers/0/states/0/clip/events/0: no "
+                                     "component on Hero has an operation 'Dance'"});
 }
 
 TEST_F(ClipEvents, AnEventThatSwitchesStatesEndsTheOldStatesEvents) {

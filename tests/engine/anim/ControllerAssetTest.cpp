@@ -88,20 +88,19 @@ TEST_F(ControllerAssets, BadClipPiecesAreReportedWithFileAndPath) {
                  {"time": 0.5, "function": "Say", "text": "a", "int": 2},
                  {"function": ""}]}}]}]})");
   const std::string at = "test.controller.json at /layers/0/states/0/clip/";
-  EXPECT_EQ(log_.Errors(),
-            (std::vector<std::string>{
-                at + "lenght: unknown field 'lenght'",
-                at + "length: the length must be greater than 0",
-                at + "curves/0/property: unknown property 'position.w' (position.x, position.y, "
-                     "position.z, scale.x, scale.y, rotation, active, or a component's property "
-                     "with \"component\")",
-                at + "curves/1/component: unknown component type 'Dancer'",
-                at + "curves/2/property: type 'Puppet' has no animatable property 'shine'",
-                at + "curves/3: missing field 'curve'",
-                at + "events/0/time: outside the clip; the event fires at its start",
-                at + "events/1: an event takes one argument, found 'text' and 'int'",
-                at + "events/2: missing field 'time'",
-                at + "events/2/function: empty operation name"}));
+  EXPECT_EQ(
+      log_.Errors(),
+      (std::vector<std::string>{
+          at + "lenght: unknown field 'lenght'", at + "length: the length must be greater than 0",
+          at + "curves/0/property: unknown property 'position.w' (position.x, position.y, "
+               "position.z, scale.x, scale.y, rotation, active, or a component's property "
+               "with \"component\")",
+          at + "curves/1/component: unknown component type 'Dancer'",
+          at + "curves/2/property: type 'Puppet' has no animatable property 'shine'",
+          at + "curves/3: missing field 'curve'",
+          at + "events/0/time: outside the clip; the event fires at its start",
+          at + "events/1: an event takes one argument, found 'text' and 'int'",
+          at + "events/2: missing field 'time'", at + "events/2/function: empty operation name"}));
   const AnimationClip& clip = *controller->layers[0].states[0].clip;
   EXPECT_EQ(clip.name, "S");  // an inline clip is named after its state
   EXPECT_EQ(clip.length, 2);  // taken from its content when the authored one is unusable
@@ -131,8 +130,9 @@ TEST_F(ControllerAssets, ControllersAndClipsLoadByPathAndAreShared) {
   EXPECT_FALSE(controller->layers[0].states[1].clip);
   ASSERT_EQ(log_.Errors().size(), 2u);
   EXPECT_TRUE(log_.Errors()[0].starts_with("Cannot load missing.clip.json: ")) << log_.Errors()[0];
-  EXPECT_EQ(log_.Errors()[1],
-            "hero.controller.json at /layers/0/states/1/clip: cannot load clip 'missing.clip.json'");
+  EXPECT_EQ(
+      log_.Errors()[1],
+      "hero.controller.json at /layers/0/states/1/clip: cannot load clip 'missing.clip.json'");
 
   EXPECT_FALSE(store.Load<AnimatorController>("broken.controller.json"));
   EXPECT_TRUE(log_.Errors().back().starts_with("Cannot load broken.controller.json: "));

@@ -1,7 +1,6 @@
-#include "engine/anim/Curve.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/anim/Curve.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -37,10 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CurveEvaluate,
     testing::Values(
         // Bare keys are linear; clamp holds the end values.
-        EvaluateCase{"[[0, 0], [1, 10]]", 0.5f, 5},
-        EvaluateCase{"[[0, 0], [1, 10]]", -1, 0},
-        EvaluateCase{"[[0, 0], [1, 10]]", 2, 10},
-        EvaluateCase{"[[0, 0], [1, 10], [3, 0]]", 2, 5},
+        EvaluateCase{"[[0, 0], [1, 10]]", 0.5f, 5}, EvaluateCase{"[[0, 0], [1, 10]]", -1, 0},
+        EvaluateCase{"[[0, 0], [1, 10]]", 2, 10}, EvaluateCase{"[[0, 0], [1, 10], [3, 0]]", 2, 5},
         // Loop and ping-pong on both sides of the keys.
         EvaluateCase{R"({"keys": [[0, 0], [1, 10]], "wrap": "loop"})", 1.25f, 2.5f},
         EvaluateCase{R"({"keys": [[0, 0], [1, 10]], "wrap": "loop"})", -0.25f, 7.5f},
@@ -57,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         EvaluateCase{R"([{"time": 0, "value": 0, "outTangent": 0}, [2, 2]])", 1, 0.75f},
         // Two keys at one time make a jump; the later key holds from that time.
         EvaluateCase{"[[0, 0], [1, 0], [1, 5], [2, 5]]", 0.999f, 0},
-        EvaluateCase{"[[0, 0], [1, 0], [1, 5], [2, 5]]", 1, 5},
-        EvaluateCase{"[]", 3, 0}, EvaluateCase{"[[2, 7]]", -5, 7}));
+        EvaluateCase{"[[0, 0], [1, 0], [1, 5], [2, 5]]", 1, 5}, EvaluateCase{"[]", 3, 0},
+        EvaluateCase{"[[2, 7]]", -5, 7}));
 
 TEST(Curve, CodeBuiltCurvesMatchAuthoredOnes) {
   Curve curve = Curve::Linear(0, 0, 2, 4);

@@ -26,7 +26,8 @@ TEST_F(Parameters, StartAtTheirDefaultsAndAreListedByType) {
   EXPECT_FLOAT_EQ(animator->GetFloat(Animator::StringToHash("Volume")), 0.5f);
   EXPECT_EQ(animator->ParameterNames(AnimatorParameterType::Bool),
             (std::vector<std::string>{"isMissionStart", "isCorrectAction_3"}));
-  EXPECT_EQ(animator->ParameterNames(AnimatorParameterType::Trigger), std::vector<std::string>{"Next"});
+  EXPECT_EQ(animator->ParameterNames(AnimatorParameterType::Trigger),
+            std::vector<std::string>{"Next"});
   EXPECT_TRUE(animator->HasParameter("Volume"));
   EXPECT_FALSE(animator->HasParameter("volume"));
 }
@@ -52,15 +53,15 @@ TEST_F(Parameters, EveryWriteOfADeclaredParameterIsReported) {
   animator->SetInteger("isMissionStart", 3);  // the wrong type: ignored, said once
   animator->SetInteger("isMissionStart", 4);
   Animator::anyParameterWritten().Remove(id);
-  EXPECT_EQ(writes, (std::vector<std::string>{
-                        "isCorrectAction_3 = bool true", "ScenarioStep = integer 1",
-                        "Next = bool true", "Next = bool false", "Volume = float 0.250000",
-                        "Next = bool true", "isMissionStart = bool true"}));
+  EXPECT_EQ(writes, (std::vector<std::string>{"isCorrectAction_3 = bool true",
+                                              "ScenarioStep = integer 1", "Next = bool true",
+                                              "Next = bool false", "Volume = float 0.250000",
+                                              "Next = bool true", "isMissionStart = bool true"}));
   EXPECT_EQ(global.size(), writes.size());
   EXPECT_EQ(global[0], "Hero isCorrectAction_3");
-  EXPECT_EQ(log_.Warnings(),
-            std::vector<std::string>{"Animator of 'Hero': parameter 'isMissionStart' of "
-                                     "test.controller.json is bool, written as an integer; ignored"});
+  EXPECT_EQ(log_.Warnings(), std::vector<std::string>{
+                                 "Animator of 'Hero': parameter 'isMissionStart' of "
+                                 "test.controller.json is bool, written as an integer; ignored"});
   EXPECT_TRUE(animator->GetBool("isMissionStart"));
 }
 

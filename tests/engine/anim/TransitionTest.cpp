@@ -17,10 +17,13 @@ std::string Machine(const std::string& fromA, const std::string& fromB = "",
       {"name": "flag", "type": "bool"}, {"name": "go", "type": "trigger"},
       {"name": "count", "type": "int"}, {"name": "level", "type": "float"}],
     "layers": [{"name": "Base", "states": [
-      {"name": "A", "transitions": [)" + fromA + R"(]},
-      {"name": "B", "transitions": [)" + fromB + R"(]},
+      {"name": "A", "transitions": [)" +
+         fromA + R"(]},
+      {"name": "B", "transitions": [)" +
+         fromB + R"(]},
       {"name": "C"}],
-      "anyState": [)" + anyState + "]}]}";
+      "anyState": [)" +
+         anyState + "]}]}";
 }
 
 struct ConditionCase {
@@ -47,7 +50,8 @@ auto Nothing = [](Animator&) {};
 INSTANTIATE_TEST_SUITE_P(
     Table, TransitionConditions,
     testing::Values(
-        ConditionCase{R"({"parameter": "flag"})", [](Animator& a) { a.SetBool("flag", true); }, "B"},
+        ConditionCase{R"({"parameter": "flag"})", [](Animator& a) { a.SetBool("flag", true); },
+                      "B"},
         ConditionCase{R"({"parameter": "flag"})", Nothing, "A"},
         ConditionCase{R"({"parameter": "flag", "is": false})", Nothing, "B"},
         ConditionCase{R"({"parameter": "flag", "is": false})",
@@ -95,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "B"},
         // Undeclared names and writes of the wrong type change nothing.
-        ConditionCase{R"({"parameter": "flag"})", [](Animator& a) { a.SetBool("Flag", true); }, "A"},
+        ConditionCase{R"({"parameter": "flag"})", [](Animator& a) { a.SetBool("Flag", true); },
+                      "A"},
         ConditionCase{R"({"parameter": "count", "greater": 2})",
                       [](Animator& a) { a.SetFloat("count", 3); }, "A"}));
 
@@ -128,8 +133,9 @@ TEST_F(Transitions, ExitTimeAndConditionsMustBothHold) {
 }
 
 TEST_F(Transitions, AnyStateTransitionsComeFirst) {
-  Animator* animator = MakeAnimator(Machine(R"({"to": "B", "conditions": [{"parameter": "go"}]})",
-                                            "", R"({"to": "C", "conditions": [{"parameter": "go"}]})"));
+  Animator* animator =
+      MakeAnimator(Machine(R"({"to": "B", "conditions": [{"parameter": "go"}]})", "",
+                           R"({"to": "C", "conditions": [{"parameter": "go"}]})"));
   animator->Advance(0);
   animator->SetTrigger("go");
   animator->Advance(0.25f);
