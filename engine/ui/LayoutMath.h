@@ -7,6 +7,9 @@
 
 namespace engine {
 
+template <class S>
+class StructBuilder;
+
 // Where within a box something sits: nine points, upper row first.
 enum class Alignment {
   UpperLeft, UpperCenter, UpperRight,
@@ -21,6 +24,7 @@ float VerticalFactorFromTop(Alignment a);
 struct Padding {
   float left = 0, right = 0, top = 0, bottom = 0;
   constexpr bool operator==(const Padding&) const = default;
+  static void Describe(StructBuilder<Padding>& b);
 };
 
 enum class GridCorner { UpperLeft, UpperRight, LowerLeft, LowerRight };

@@ -1,0 +1,100 @@
+#pragma once
+// The root of an interface: it spans the screen, sizes its units through an optional
+// CanvasScaler, and draws its elements after the world, in hierarchy order, sorted against other
+// canvases by sorting layer and order. Its Transform is driven so that world positions of its
+// elements are screen pixels (overlay) or world units seen through its camera (camera mode).
+//
+// A canvas below another canvas is part of the outer one unless it overrides sorting; then it
+// sorts and draws on its own while keeping the outer canvas's space.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+
+namespace engine {
+
+class RectTransform;
+
+enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+
+class Canvas : public Drawable {
+ public:
+  Canvas();
+  ~Canvas() override;
+  static void Describe(TypeBuilder<Canvas>& b);
+
+  // Every canvas that exists, in creation order; live ones are active and enabled.
+  static const std::vector<Canvas*>& All();
+  // Live canvases that sort on their own (roots and overriding nested ones), bottom first.
+  static std::vector<Canvas*> SortedForDrawing();
+
+  CanvasRenderMode renderMode() const { return renderMode_; }
+  void SetRenderMode(CanvasRenderMode mode) { renderMode_ = mode; }
+  Camera* worldCamera() const { return worldCamera_.Get(); }
+  void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
+  const std::string& sortingLayerName() const { return sortingLayerName_; }
+  // An unknown layer name is logged and the canvas keeps its layer.
+  void SetSortingLayerName(const std::string& name);
+  int sortingLayerIndex() const { return sortingLayer_; }
+  int sortingOrder() const;
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  bool overrideSorting() const { return overrideSorting_; }
+  void SetOverrideSorting(bool v) { overrideSorting_ = v; }
+
+  bool isRootCanvas() const;
+  Canvas* rootCanvas() const;
+  // Whether this canvas sorts and draws by itself.
+  bool sortsOnItsOwn() const { return isRootCanvas() || overrideSorting_; }
+
+  // Screen pixels per canvas unit.
+  float scaleFactor() const;
+  // The canvas rectangle in its own units, centred on its origin.
+  Rect rect() const;
+
+  // The canvas's world plane and the screen.
+  Affine2D worldToScreen() const;
+  Vec2 WorldToScreenPoint(Vec2 world) const;
+  std::optional<Vec2> ScreenToWorldPoint(Vec2 screen) const;
+  // Canvas units (origin at the centre of the screen, scaled) and the screen.
+  Vec2 ScreenToCanvasPoint(Vec2 screen) const;
+  Vec2 CanvasToScreenPoint(Vec2 canvasPoint) const;
+
+  // Brings the canvas transform, layout groups and every rectangle below up to date. Drawing
+  // and hit tests call it; code that reads positions right after changing layout may too.
+  void RefreshLayout();
+
+  void Draw(DrawContext& context) override;
+
+  // The elements below this canvas in drawing order (bottom first), with the canvas groups'
+  // combined alpha; nested canvases that sort on their own are left out.
+  struct Element {
+    GameObject* object;
+    float alpha;
+    bool blocksRaycasts;
+    bool interactable;
+  };
+  std::vector<Element> ElementsInDrawOrder() const;
+  // Its place among canvases: later draws on top.
+  int creationIndex() const { return creationIndex_; }
+
+ private:
+  void DriveTransform();
+  const Camera* effectiveCamera() const;
+
+  CanvasRenderMode renderMode_ = CanvasRenderMode::ScreenSpaceOverlay;
+  Handle<Camera> worldCamera_;
+  std::string sortingLayerName_ = "BackLayer";
+  int sortingLayer_ = 0;
+  int sortingOrder_ = 0;
+  bool overrideSorting_ = false;
+  int creationIndex_ = 0;
+  mutable bool warnedNoCamera_ = false;
+};
+
+}  // namespace engine
+
+ENGINE_ENUM_NAMES(engine::CanvasRenderMode,
+                  {{"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}});

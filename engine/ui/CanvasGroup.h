@@ -1,0 +1,42 @@
+#pragma once
+// Fades and gates a whole branch of an interface: alpha multiplies the colours of everything
+// below, interactable switches widgets below off, and blocksRaycasts false lets pointer hits pass
+// through to whatever is behind. Nested groups combine (alpha multiplies, the flags must all
+// be on) unless a group ignores its parents.
+#include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+class CanvasGroup : public Component {
+ public:
+  static void Describe(TypeBuilder<CanvasGroup>& b);
+
+  float alpha() const { return alpha_; }
+  // Kept within 0..1.
+  void SetAlpha(float a);
+  bool interactable() const { return interactable_; }
+  void SetInteractable(bool v) { interactable_ = v; }
+  bool blocksRaycasts() const { return blocksRaycasts_; }
+  void SetBlocksRaycasts(bool v) { blocksRaycasts_ = v; }
+  bool ignoreParentGroups() const { return ignoreParentGroups_; }
+  void SetIgnoreParentGroups(bool v) { ignoreParentGroups_ = v; }
+
+  // The combined effect of every live group on the object and above it.
+  struct Effect {
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+  };
+  static Effect EffectOn(const GameObject& object);
+  // Adds one object's own groups to the effect inherited from its parent.
+  static Effect Combine(const Effect& inherited, const GameObject& object);
+
+ private:
+  float alpha_ = 1;
+  bool interactable_ = true;
+  bool blocksRaycasts_ = true;
+  bool ignoreParentGroups_ = false;
+};
+
+}  // namespace engine

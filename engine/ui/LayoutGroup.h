@@ -1,0 +1,82 @@
+#pragma once
+// Components that place the active children of their object: a grid of equal cells, or a row
+// or column of children keeping their own sizes. The canvas runs them in its layout pass (before
+// drawing and hit tests), so a child that is shown or hidden moves the others at once.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/LayoutMath.h"
+#include "engine/ui/UiEnumNames.h"
+
+namespace engine {
+
+class RectTransform;
+
+class LayoutGroup : public Component {
+ public:
+  // Places the children; runs only while the group is active and enabled.
+  virtual void Arrange() = 0;
+
+ protected:
+  // Active children with a RectTransform, in sibling order.
+  std::vector<RectTransform*> LayoutChildren() const;
+  // The container's own rectangle (its RectTransform), empty without one.
+  Rect ContainerRect() const;
+};
+
+class GridLayoutGroup : public LayoutGroup {
+ public:
+  static void Describe(TypeBuilder<GridLayoutGroup>& b);
+  void Arrange() override;
+
+  const GridSettings& settings() const { return settings_; }
+  void SetSettings(const GridSettings& s) { settings_ = s; }
+  Padding padding() const { return settings_.padding; }
+  void SetPadding(Padding p) { settings_.padding = p; }
+  Vec2 cellSize() const { return settings_.cellSize; }
+  void SetCellSize(Vec2 v) { settings_.cellSize = v; }
+  Vec2 spacing() const { return settings_.spacing; }
+  void SetSpacing(Vec2 v) { settings_.spacing = v; }
+  GridCorner startCorner() const { return settings_.startCorner; }
+  void SetStartCorner(GridCorner c) { settings_.startCorner = c; }
+  GridAxis startAxis() const { return settings_.startAxis; }
+  void SetStartAxis(GridAxis a) { settings_.startAxis = a; }
+  Alignment childAlignment() const { return settings_.childAlignment; }
+  void SetChildAlignment(Alignment a) { settings_.childAlignment = a; }
+  GridConstraint constraint() const { return settings_.constraint; }
+  void SetConstraint(GridConstraint c) { settings_.constraint = c; }
+  int constraintCount() const { return settings_.constraintCount; }
+  void SetConstraintCount(int n) { settings_.constraintCount = n; }
+
+ private:
+  GridSettings settings_;
+};
+
+// Children in a row (horizontal) or a column (vertical), each at its own size.
+class LinearLayoutGroup : public LayoutGroup {
+ public:
+  void Arrange() override;
+  const LinearSettings& settings() const { return settings_; }
+  void SetSettings(const LinearSettings& s) { settings_ = s; }
+
+ protected:
+  explicit LinearLayoutGroup(bool horizontal) : horizontal_(horizontal) {}
+ private:
+  LinearSettings settings_;
+  bool horizontal_;
+};
+
+class HorizontalLayoutGroup : public LinearLayoutGroup {
+ public:
+  HorizontalLayoutGroup() : LinearLayoutGroup(true) {}
+  static void Describe(TypeBuilder<HorizontalLayoutGroup>& b);
+};
+
+class VerticalLayoutGroup : public LinearLayoutGroup {
+ public:
+  VerticalLayoutGroup() : LinearLayoutGroup(false) {}
+  static void Describe(TypeBuilder<VerticalLayoutGroup>& b);
+};
+
+}  // namespace engine

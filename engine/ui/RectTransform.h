@@ -1,0 +1,84 @@
+#pragma once
+// The rectangle of an interface element: anchors in the parent's rectangle, a pivot, a size and
+// an offset (see RectPlacement.h). Rotation and scale stay on the object's Transform and turn and
+// grow the rectangle about its pivot.
+//
+// The Transform's local position is kept at the pivot: the canvas writes it every layout pass.
+// Moves made from outside (code setting the position, animation curves, reparenting) are noticed
+// at the next pass or setter and kept, by turning them back into anchoredPosition, so game code
+// can move interface objects like any other object.
+#include <array>
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/RectPlacement.h"
+
+namespace engine {
+
+class Canvas;
+
+class RectTransform : public Component {
+ public:
+  static void Describe(TypeBuilder<RectTransform>& b);
+  void OnCreate() override;
+
+  Vec2 anchorMin() const { return layout_.anchorMin; }
+  void SetAnchorMin(Vec2 v);
+  Vec2 anchorMax() const { return layout_.anchorMax; }
+  void SetAnchorMax(Vec2 v);
+  Vec2 pivot() const { return layout_.pivot; }
+  void SetPivot(Vec2 v);
+  Vec2 sizeDelta() const { return layout_.sizeDelta; }
+  void SetSizeDelta(Vec2 v);
+  Vec2 anchoredPosition();
+  void SetAnchoredPosition(Vec2 v);
+  const RectLayout& layout() const { return layout_; }
+  void SetLayout(const RectLayout& layout);
+
+  // This element's rectangle in its own local space (the pivot is the origin).
+  Rect rect() const;
+  Vec2 size() const { return rect().size(); }
+  // Sets sizeDelta so that the rectangle gets this size with the current anchors.
+  void SetSizeWithCurrentAnchors(Vec2 size);
+  // Puts the element exactly on a rectangle of the parent's local space (layout groups).
+  void PlaceOnParentRect(const Rect& target);
+  // The parent's rectangle in the parent's local space: its RectTransform, or the canvas when the
+  // parent is a canvas without one, or an empty rectangle at the parent's origin.
+  Rect parentRect() const;
+
+  // Corners in world space: lower left, upper left, upper right, lower right.
+  std::array<Vec2, 4> GetWorldCorners() const;
+  // Corners in screen pixels through the element's canvas (world corners without a canvas).
+  std::array<Vec2, 4> GetScreenCorners() const;
+  // The axis-aligned screen bounds and their centre (where a scripted tap aims).
+  Rect screenBounds() const;
+  Vec2 screenCenter() const { return screenBounds().center(); }
+  // Whether a screen point falls on the rectangle, rotation and scale included.
+  bool ContainsScreenPoint(Vec2 screen) const;
+  // A screen point in this element's local space; empty when the element has no usable plane
+  // (a collapsed scale).
+  std::optional<Vec2> ScreenToLocalPoint(Vec2 screen) const;
+  // A screen point on the canvas plane in world units, for placing dragged things.
+  std::optional<Vec2> ScreenToWorldPoint(Vec2 screen) const;
+
+  // The closest canvas at or above this object.
+  Canvas* canvas() const;
+
+  // Writes the pivot position into the Transform after taking over any outside move. Called by
+  // the canvas's layout pass; harmless to call at any time.
+  void ApplyToTransform();
+
+ private:
+  // Folds an outside change of the Transform's local position into anchoredPosition.
+  void AdoptOutsideMove();
+  bool DrivenByCanvas() const;
+  static void DescribeLayoutValue(TypeBuilder<RectTransform>& b, const std::string& name,
+                                  Vec2 RectLayout::*member);
+
+  RectLayout layout_;
+  Vec2 written_{};
+  bool hasWritten_ = false;
+};
+
+}  // namespace engine
