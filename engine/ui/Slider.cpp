@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/PointerEventData.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -140,6 +141,17 @@ void Slider::SetValueFromScreenPoint(Vec2 screen) {
   if (direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom)
     n = 1 - n;
   SetNormalizedValue(n);
+}
+
+bool Slider::HandlesPointer(PointerEventKind kind) const {
+  return kind == PointerEventKind::Down || kind == PointerEventKind::BeginDrag ||
+         kind == PointerEventKind::Drag;
+}
+
+void Slider::OnPointer(PointerEventKind /*kind*/, PointerEventData& data) {
+  if (!IsInteractable()) return;
+  SetValueFromScreenPoint(data.position);
+  data.Use();
 }
 
 }  // namespace engine

@@ -51,6 +51,10 @@ class Slider : public Component {
   // parent, else the slider itself); nothing happens when the point cannot be placed.
   void SetValueFromScreenPoint(Vec2 screen);
 
+  // Press and drag set the value while interactable.
+  bool HandlesPointer(PointerEventKind kind) const override;
+  void OnPointer(PointerEventKind kind, PointerEventData& data) override;
+
  private:
   float Constrain(float v) const;
   void Set(float v, bool notify);

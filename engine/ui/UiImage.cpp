@@ -31,7 +31,7 @@ bool ReadFillMethod(UiImage& image, const Json& j, LoadContext& ctx, const std::
 void UiImage::Describe(TypeBuilder<UiImage>& b) {
   b.Base<Graphic>()
       .Field("sprite", &UiImage::sprite_)
-      .Field("type", &UiImage::type_)
+      .Field("imageType", &UiImage::type_)
       .CustomField("fillMethod", ReadFillMethod)
       .Field("fillOrigin", &UiImage::fillOrigin_)
       .CustomField("fillAmount",

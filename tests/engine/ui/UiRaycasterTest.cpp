@@ -1,0 +1,106 @@
+// Hit tests of interface elements: topmost first across canvases and within a canvas, elements
+// that take no hits, canvas groups that let hits through, rotated elements.
+#include <gtest/gtest.h>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiRaycaster.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace engine {
+namespace {
+
+class UiRaycasterTest : public ui_test::UiTest {
+ protected:
+  std::vector<std::string> HitNames(Vec2 point) {
+    std::vector<std::string> names;
+    for (const UiRaycastResult& r : UiRaycaster::RaycastAll(point)) names.push_back(r.object->name());
+    return names;
+  }
+};
+
+TEST_F(UiRaycasterTest, TopmostFirstAcrossCanvasesAndSiblings) {
+  Canvas* low = MakeCanvas("Low", 0);
+  Canvas* high = MakeCanvas("High", 3);
+  Canvas* sameAsLow = MakeCanvas("Later", 0);
+  UiImage* back = MakeImage("Back", *low, {0, 0}, {400, 400});
+  MakeImage("Front", *low, {0, 0}, {100, 100});
+  MakeImage("Child", *back, {0, 0}, {50, 50});
+  MakeImage("Popup", *high, {0, 0}, {200, 200});
+  MakeImage("LaterImage", *sameAsLow, {0, 0}, {20, 20});
+
+  // High sorts above both; of the two at order 0 the later created draws on top; inside Low the
+  // later sibling is above the earlier one's child.
+  EXPECT_EQ(HitNames({640, 360}),
+            (std::vector<std::string>{"Popup", "LaterImage", "Front", "Child", "Back"}));
+  EXPECT_EQ(HitNames({640 + 150, 360}), std::vector<std::string>{"Back"});
+  EXPECT_TRUE(HitNames({10, 10}).empty());
+  EXPECT_FALSE(UiRaycaster::IsPointOverUi({10, 10}));
+
+  high->SetSortingOrder(-1);
+  std::optional<UiRaycastResult> top = UiRaycaster::RaycastTop({640, 360});
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->object->name(), "LaterImage");
+  EXPECT_EQ(top->canvas, sameAsLow);
+  EXPECT_TRUE(ui_test::Near(top->worldPosition, {640, 360}));
+}
+
+TEST_F(UiRaycasterTest, ElementsThatTakeNoHits) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  MakeImage("Back", *canvas, {0, 0}, {400, 400});
+  MakeImage("Decoration", *canvas, {0, 0}, {100, 100})->SetRaycastTarget(false);
+  MakeImage("Hidden", *canvas, {0, 0}, {100, 100})->gameObject().SetActive(false);
+  MakeImage("Disabled", *canvas, {0, 0}, {100, 100})->SetEnabled(false);
+  MakeElement("NoGraphic", *canvas, {0, 0}, {100, 100});
+  // A transparent image still takes hits, like an invisible button.
+  UiImage* clear = MakeImage("Clear", *canvas, {0, 0}, {100, 100});
+  clear->SetColor(Color::Clear());
+  EXPECT_EQ(HitNames({640, 360}), (std::vector<std::string>{"Clear", "Back"}));
+
+  canvas->SetEnabled(false);
+  EXPECT_TRUE(HitNames({640, 360}).empty());
+}
+
+TEST_F(UiRaycasterTest, CanvasGroupsLetHitsThroughOrSwitchWidgetsOff) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  MakeImage("Back", *canvas, {0, 0}, {400, 400});
+  UiImage* panel = MakeImage("Panel", *canvas, {0, 0}, {200, 200});
+  MakeImage("Button", *panel, {0, 0}, {50, 50});
+  auto* group = panel->gameObject().AddComponent<CanvasGroup>();
+
+  group->SetInteractable(false);
+  std::vector<UiRaycastResult> hits = UiRaycaster::RaycastAll({640, 360});
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_FALSE(hits[0].interactable);  // still there, still blocking
+  EXPECT_TRUE(hits[2].interactable);
+
+  group->SetBlocksRaycasts(false);
+  EXPECT_EQ(HitNames({640, 360}), std::vector<std::string>{"Back"});
+
+  // A group below cannot turn blocking back on; one that ignores its parents can.
+  auto* inner = panel->transform().GetChild(0)->gameObject().AddComponent<CanvasGroup>();
+  EXPECT_EQ(HitNames({640, 360}), std::vector<std::string>{"Back"});
+  inner->SetIgnoreParentGroups(true);
+  EXPECT_EQ(HitNames({640, 360}), (std::vector<std::string>{"Button", "Back"}));
+
+  // A disabled group has no effect.
+  group->SetEnabled(false);
+  EXPECT_EQ(HitNames({640, 360}), (std::vector<std::string>{"Button", "Panel", "Back"}));
+}
+
+TEST_F(UiRaycasterTest, RotatedAndScaledElementsAndFreshLayout) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  UiImage* bar = MakeImage("Bar", *canvas, {0, 0}, {200, 20});
+  bar->transform().SetLocalRotation(90);
+  EXPECT_EQ(HitNames({640, 440}), std::vector<std::string>{"Bar"});
+  EXPECT_TRUE(HitNames({720, 360}).empty());
+
+  // A move made this frame counts at once: the hit test lays out first.
+  RectTransform* rt = bar->rectTransform();
+  rt->SetAnchoredPosition({300, 0});
+  EXPECT_EQ(HitNames({940, 440}), std::vector<std::string>{"Bar"});
+  bar->transform().SetLocalScale({0, 1});  // collapsed: takes nothing
+  EXPECT_TRUE(HitNames({940, 360}).empty());
+}
+
+}  // namespace
+}  // namespace engine
