@@ -152,8 +152,10 @@ std::array<Vec2, 4> RectTransform::GetWorldCorners() const {
 }
 
 std::array<Vec2, 4> RectTransform::GetScreenCorners() const {
+  Canvas* c = canvas();
+  if (c) c->RefreshLayout();
   std::array<Vec2, 4> corners = GetWorldCorners();
-  if (Canvas* c = canvas()) {
+  if (c) {
     Affine2D toScreen = c->worldToScreen();
     for (Vec2& p : corners) p = toScreen.Apply(p);
   }
@@ -176,6 +178,7 @@ std::optional<Vec2> RectTransform::ScreenToWorldPoint(Vec2 screen) const {
 }
 
 std::optional<Vec2> RectTransform::ScreenToLocalPoint(Vec2 screen) const {
+  if (Canvas* c = canvas()) c->RefreshLayout();
   std::optional<Vec2> world = ScreenToWorldPoint(screen);
   if (!world) return std::nullopt;
   const Affine2D& m = transform().localToWorld();

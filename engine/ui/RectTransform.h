@@ -49,6 +49,7 @@ class RectTransform : public Component {
 
   // Corners in world space: lower left, upper left, upper right, lower right.
   std::array<Vec2, 4> GetWorldCorners() const;
+  // The screen-space queries below bring the canvas's layout up to date first.
   // Corners in screen pixels through the element's canvas (world corners without a canvas).
   std::array<Vec2, 4> GetScreenCorners() const;
   // The axis-aligned screen bounds and their centre (where a scripted tap aims).

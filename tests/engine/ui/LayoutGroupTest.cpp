@@ -67,8 +67,8 @@ TEST_F(LayoutGroupTest, UnknownSettingNamesAreReported) {
     {"type": "GridLayoutGroup", "startCorner": "TopLeft", "padding": {"inner": 3}}]}]})");
   EXPECT_EQ(log_.Errors(),
             (std::vector<std::string>{
-                "doc at /objects/0/components/0/startCorner: unknown value 'TopLeft'",
-                "doc at /objects/0/components/0/padding/inner: unknown field 'inner'"}));
+                "doc at /objects/0/components/0/padding/inner: unknown field 'inner'",
+                "doc at /objects/0/components/0/startCorner: unknown value 'TopLeft'"}));
 }
 
 TEST_F(LayoutGroupTest, RowsAndColumnsKeepChildSizes) {

@@ -104,9 +104,9 @@ TEST_F(UiTypesTest, BadValuesAreReportedWithFileAndPath) {
                                      "doc");
   EXPECT_EQ(log_.Errors(),
             (std::vector<std::string>{
+                "doc at /objects/0/components/0/renderMode: unknown value 'World'",
                 "doc at /objects/0/components/0/sortingLayerName: unknown sorting layer 'Top' "
                 "(BackLayer, MiddleLayer, FrontLayer or Overlay)",
-                "doc at /objects/0/components/0/renderMode: unknown value 'World'",
                 "doc at /objects/0/components/1/fillMethod: expected \"Horizontal\", "
                 "\"Vertical\" or \"Radial360\", found 'Spiral'"}));
 }
