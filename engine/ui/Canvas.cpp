@@ -22,7 +22,9 @@ std::vector<Canvas*>& Registry() {
 }
 int nextCreationIndex = 0;
 
-Vec2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+Vec2 ScreenSize() {
+  return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
 
 // Runs the layout groups of an object, then brings each active child's rectangle up to date and
 // goes on below it, so every group sees its own rectangle already placed.
@@ -184,7 +186,8 @@ void Canvas::RefreshLayout() {
 std::vector<Canvas::Element> Canvas::ElementsInDrawOrder() const {
   std::vector<Element> out;
   CanvasGroup::Effect inherited;
-  if (Transform* parent = transform().parent()) inherited = CanvasGroup::EffectOn(parent->gameObject());
+  if (Transform* parent = transform().parent())
+    inherited = CanvasGroup::EffectOn(parent->gameObject());
   struct Visitor {
     const Canvas* self;
     std::vector<Element>& out;

@@ -96,5 +96,4 @@ class Canvas : public Drawable {
 
 }  // namespace engine
 
-ENGINE_ENUM_NAMES(engine::CanvasRenderMode,
-                  {{"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}});
+ENGINE_ENUM_NAMES(engine::CanvasRenderMode, {{"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}});

@@ -14,8 +14,9 @@ void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& b) {
       .Op("SetAlpha", &CanvasGroup::SetAlpha)
       .Op("SetInteractable", &CanvasGroup::SetInteractable)
       .Op("SetBlocksRaycasts", &CanvasGroup::SetBlocksRaycasts)
-      .FloatProperty("alpha", [](CanvasGroup& g) { return g.alpha(); },
-                     [](CanvasGroup& g, float v) { g.SetAlpha(v); });
+      .FloatProperty(
+          "alpha", [](CanvasGroup& g) { return g.alpha(); },
+          [](CanvasGroup& g, float v) { g.SetAlpha(v); });
 }
 
 void CanvasGroup::SetAlpha(float a) { alpha_ = std::isfinite(a) ? math::Clamp01(a) : 0; }
@@ -35,7 +36,8 @@ CanvasGroup::Effect CanvasGroup::Combine(const Effect& inherited, const GameObje
 
 CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject& object) {
   std::vector<const GameObject*> chain;
-  for (const Transform* t = &object.transform(); t; t = t->parent()) chain.push_back(&t->gameObject());
+  for (const Transform* t = &object.transform(); t; t = t->parent())
+    chain.push_back(&t->gameObject());
   Effect e;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) e = Combine(e, **it);
   return e;

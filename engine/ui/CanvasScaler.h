@@ -34,5 +34,4 @@ class CanvasScaler : public Component {
 
 }  // namespace engine
 
-ENGINE_ENUM_NAMES(engine::CanvasScaleMode,
-                  {{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}});
+ENGINE_ENUM_NAMES(engine::CanvasScaleMode, {{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}});

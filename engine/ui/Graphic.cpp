@@ -11,14 +11,18 @@ void Graphic::Describe(TypeBuilder<Graphic>& b) {
       .Field("raycastTarget", &Graphic::raycastTarget_)
       .Op("SetAlpha", &Graphic::SetAlpha)
       .Op("SetRaycastTarget", &Graphic::SetRaycastTarget);
-  b.FloatProperty("color.r", [](Graphic& g) { return g.color_.r; },
-                  [](Graphic& g, float v) { g.color_.r = v; });
-  b.FloatProperty("color.g", [](Graphic& g) { return g.color_.g; },
-                  [](Graphic& g, float v) { g.color_.g = v; });
-  b.FloatProperty("color.b", [](Graphic& g) { return g.color_.b; },
-                  [](Graphic& g, float v) { g.color_.b = v; });
-  b.FloatProperty("color.a", [](Graphic& g) { return g.color_.a; },
-                  [](Graphic& g, float v) { g.color_.a = v; });
+  b.FloatProperty(
+      "color.r", [](Graphic& g) { return g.color_.r; },
+      [](Graphic& g, float v) { g.color_.r = v; });
+  b.FloatProperty(
+      "color.g", [](Graphic& g) { return g.color_.g; },
+      [](Graphic& g, float v) { g.color_.g = v; });
+  b.FloatProperty(
+      "color.b", [](Graphic& g) { return g.color_.b; },
+      [](Graphic& g, float v) { g.color_.b = v; });
+  b.FloatProperty(
+      "color.a", [](Graphic& g) { return g.color_.a; },
+      [](Graphic& g, float v) { g.color_.a = v; });
 }
 
 RectTransform* Graphic::rectTransform() const { return gameObject().GetComponent<RectTransform>(); }

@@ -12,17 +12,23 @@ namespace {
 
 HorizontalAlignment HorizontalOf(Alignment a) {
   switch (static_cast<int>(a) % 3) {
-    case 0: return HorizontalAlignment::Left;
-    case 1: return HorizontalAlignment::Center;
-    default: return HorizontalAlignment::Right;
+    case 0:
+      return HorizontalAlignment::Left;
+    case 1:
+      return HorizontalAlignment::Center;
+    default:
+      return HorizontalAlignment::Right;
   }
 }
 
 VerticalAlignment VerticalOf(Alignment a) {
   switch (static_cast<int>(a) / 3) {
-    case 0: return VerticalAlignment::Top;
-    case 1: return VerticalAlignment::Middle;
-    default: return VerticalAlignment::Bottom;
+    case 0:
+      return VerticalAlignment::Top;
+    case 1:
+      return VerticalAlignment::Middle;
+    default:
+      return VerticalAlignment::Bottom;
   }
 }
 

@@ -62,6 +62,7 @@ class LinearLayoutGroup : public LayoutGroup {
 
  protected:
   explicit LinearLayoutGroup(bool horizontal) : horizontal_(horizontal) {}
+
  private:
   LinearSettings settings_;
   bool horizontal_;

@@ -49,10 +49,12 @@ std::vector<Rect> GridCells(const Rect& container, const GridSettings& s, int co
   float blockW = usedColumns * s.cellSize.x + (usedColumns - 1) * s.spacing.x;
   float blockH = usedRows * s.cellSize.y + (usedRows - 1) * s.spacing.y;
   float left = container.min.x + pad.left + (availW - blockW) * HorizontalFactor(s.childAlignment);
-  float top = container.max.y - pad.top -
-              (availH - blockH) * VerticalFactorFromTop(s.childAlignment);
-  bool fromRight = s.startCorner == GridCorner::UpperRight || s.startCorner == GridCorner::LowerRight;
-  bool fromBottom = s.startCorner == GridCorner::LowerLeft || s.startCorner == GridCorner::LowerRight;
+  float top =
+      container.max.y - pad.top - (availH - blockH) * VerticalFactorFromTop(s.childAlignment);
+  bool fromRight =
+      s.startCorner == GridCorner::UpperRight || s.startCorner == GridCorner::LowerRight;
+  bool fromBottom =
+      s.startCorner == GridCorner::LowerLeft || s.startCorner == GridCorner::LowerRight;
 
   cells.reserve(count);
   for (int i = 0; i < count; ++i) {

@@ -12,9 +12,15 @@ class StructBuilder;
 
 // Where within a box something sits: nine points, upper row first.
 enum class Alignment {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 // 0 for left, 0.5 for centre, 1 for right.
 float HorizontalFactor(Alignment a);

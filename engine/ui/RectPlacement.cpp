@@ -29,8 +29,10 @@ Rect FitAspect(const Rect& r, float aspect) {
   Vec2 size = r.size();
   if (!(aspect > 0) || size.x <= 0 || size.y <= 0) return r;
   Vec2 fitted = size;
-  if (size.x / size.y > aspect) fitted.x = size.y * aspect;
-  else fitted.y = size.x / aspect;
+  if (size.x / size.y > aspect)
+    fitted.x = size.y * aspect;
+  else
+    fitted.y = size.x / aspect;
   return Rect::FromCenter(r.center(), fitted);
 }
 

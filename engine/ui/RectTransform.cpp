@@ -9,10 +9,10 @@ namespace engine {
 
 void RectTransform::DescribeLayoutValue(TypeBuilder<RectTransform>& b, const std::string& name,
                                         Vec2 RectLayout::*member) {
-  b.CustomField(name, [member](RectTransform& t, const Json& j, LoadContext& ctx,
-                               const std::string& path) {
-    return FieldCodec<Vec2>::Read(j, t.layout_.*member, ctx, path);
-  });
+  b.CustomField(
+      name, [member](RectTransform& t, const Json& j, LoadContext& ctx, const std::string& path) {
+        return FieldCodec<Vec2>::Read(j, t.layout_.*member, ctx, path);
+      });
   // Animated one axis at a time; writes go through SetLayout so outside moves are kept.
   b.FloatProperty(
       name + ".x",

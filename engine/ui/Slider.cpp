@@ -20,10 +20,11 @@ void Slider::Describe(TypeBuilder<Slider>& b) {
       .Field("handleRect", &Slider::handleRect_)
       .Op("SetValue", &Slider::SetValue)
       .Op("SetInteractable", &Slider::SetInteractable)
-      .FloatProperty("value", [](Slider& s) { return s.value(); },
-                     [](Slider& s, float v) { s.SetValue(v); })
-      .FloatProperty("normalizedValue", [](Slider& s) { return s.normalizedValue(); },
-                     [](Slider& s, float v) { s.SetNormalizedValue(v); });
+      .FloatProperty(
+          "value", [](Slider& s) { return s.value(); }, [](Slider& s, float v) { s.SetValue(v); })
+      .FloatProperty(
+          "normalizedValue", [](Slider& s) { return s.normalizedValue(); },
+          [](Slider& s, float v) { s.SetNormalizedValue(v); });
 }
 
 void Slider::OnCreate() {
@@ -94,10 +95,10 @@ void Slider::SetHandleRect(RectTransform* r) {
 
 void Slider::UpdateVisuals() {
   float n = normalizedValue();
-  bool reversed = direction_ == SliderDirection::RightToLeft ||
-                  direction_ == SliderDirection::TopToBottom;
-  bool vertical = direction_ == SliderDirection::BottomToTop ||
-                  direction_ == SliderDirection::TopToBottom;
+  bool reversed =
+      direction_ == SliderDirection::RightToLeft || direction_ == SliderDirection::TopToBottom;
+  bool vertical =
+      direction_ == SliderDirection::BottomToTop || direction_ == SliderDirection::TopToBottom;
   // Along the slider's axis: the fill spans [from, to], the handle sits at `at`.
   float from = reversed ? 1 - n : 0;
   float to = reversed ? 1 : n;
@@ -133,8 +134,8 @@ void Slider::SetValueFromScreenPoint(Vec2 screen) {
   std::optional<Vec2> local = track->ScreenToLocalPoint(screen);
   if (!local) return;
   Rect r = track->rect();
-  bool vertical = direction_ == SliderDirection::BottomToTop ||
-                  direction_ == SliderDirection::TopToBottom;
+  bool vertical =
+      direction_ == SliderDirection::BottomToTop || direction_ == SliderDirection::TopToBottom;
   float length = vertical ? r.size().y : r.size().x;
   if (length <= 0) return;
   float n = vertical ? (local->y - r.min.y) / length : (local->x - r.min.x) / length;

@@ -74,7 +74,5 @@ class Slider : public Component {
 
 }  // namespace engine
 
-ENGINE_ENUM_NAMES(engine::SliderDirection, {{"LeftToRight", 0},
-                                            {"RightToLeft", 1},
-                                            {"BottomToTop", 2},
-                                            {"TopToBottom", 3}});
+ENGINE_ENUM_NAMES(engine::SliderDirection,
+                  {{"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}});

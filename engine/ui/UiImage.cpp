@@ -49,8 +49,9 @@ void UiImage::Describe(TypeBuilder<UiImage>& b) {
       .Field("outlineWidth", &UiImage::outlineWidth_)
       .Op("SetFillAmount", &UiImage::SetFillAmount)
       .Op("SetSprite", &UiImage::SetSprite)
-      .FloatProperty("fillAmount", [](UiImage& i) { return i.fillAmount(); },
-                     [](UiImage& i, float v) { i.SetFillAmount(v); });
+      .FloatProperty(
+          "fillAmount", [](UiImage& i) { return i.fillAmount(); },
+          [](UiImage& i, float v) { i.SetFillAmount(v); });
 }
 
 void UiImage::SetFillAmount(float amount) {

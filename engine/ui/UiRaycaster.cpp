@@ -38,7 +38,8 @@ std::vector<UiRaycastResult> UiRaycaster::RaycastAll(Vec2 screenPoint) {
   std::vector<UiRaycastResult> out;
   std::vector<Canvas*> canvases = Canvas::SortedForDrawing();
   for (Canvas* c : canvases) c->RefreshLayout();
-  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) RaycastCanvas(**it, screenPoint, out);
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+    RaycastCanvas(**it, screenPoint, out);
   return out;
 }
 

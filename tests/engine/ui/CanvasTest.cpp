@@ -47,8 +47,9 @@ TEST_F(CanvasTest, ScalerKeepsTheReferenceLayoutOnEveryScreen) {
   const Case cases[] = {
       {1920, 1080, 1, MakeRect(1670, 50, 200, 100)},
       {1280, 720, 2.0f / 3, MakeRect(1280 - 250 * 2.0f / 3, 50 * 2.0f / 3, 400.0f / 3, 200.0f / 3)},
-      {2732, 2048, 2048.0f / 1080, MakeRect(2732 - 250 * 2048.0f / 1080, 50 * 2048.0f / 1080,
-                                            200 * 2048.0f / 1080, 100 * 2048.0f / 1080)},
+      {2732, 2048, 2048.0f / 1080,
+       MakeRect(2732 - 250 * 2048.0f / 1080, 50 * 2048.0f / 1080, 200 * 2048.0f / 1080,
+                100 * 2048.0f / 1080)},
   };
   for (const Case& c : cases) {
     Screen::SetSize(c.width, c.height);
@@ -101,9 +102,9 @@ TEST_F(CanvasTest, CameraModePlacesTheCanvasInThatCamerasWorld) {
   canvas->RefreshLayout();
   canvas->RefreshLayout();
   EXPECT_TRUE(Near(item->screenCenter(), {1280, 360}));
-  EXPECT_EQ(log_.Warnings(), std::vector<std::string>{
-                                 "The canvas Canvas draws through a camera but has none; it is "
-                                 "drawn over the screen"});
+  EXPECT_EQ(log_.Warnings(),
+            std::vector<std::string>{"The canvas Canvas draws through a camera but has none; it is "
+                                     "drawn over the screen"});
 }
 
 TEST_F(CanvasTest, CanvasesDrawBySortingOrderAndElementsInHierarchyOrder) {
@@ -114,18 +115,19 @@ TEST_F(CanvasTest, CanvasesDrawBySortingOrderAndElementsInHierarchyOrder) {
   MakeImage("Front", *bottom, {0, 0}, {10, 10});
   MakeImage("BackChild", *back, {0, 0}, {5, 5});
   // A nested canvas that overrides sorting draws on its own, above everything here.
-  auto* nested = MakeElement("Nested", *bottom, {0, 0}, {10, 10})->gameObject().AddComponent<Canvas>();
+  auto* nested =
+      MakeElement("Nested", *bottom, {0, 0}, {10, 10})->gameObject().AddComponent<Canvas>();
   nested->SetOverrideSorting(true);
   nested->SetSortingOrder(10);
   MakeImage("NestedImage", *nested, {0, 0}, {10, 10});
 
-  EXPECT_EQ(DrawnObjects(), (std::vector<std::string>{"Back", "BackChild", "Front", "TopImage",
-                                                      "NestedImage"}));
+  EXPECT_EQ(DrawnObjects(),
+            (std::vector<std::string>{"Back", "BackChild", "Front", "TopImage", "NestedImage"}));
 
   top->SetSortingOrder(-5);
   nested->SetOverrideSorting(false);  // now part of the bottom canvas, after Front
-  EXPECT_EQ(DrawnObjects(), (std::vector<std::string>{"TopImage", "Back", "BackChild", "Front",
-                                                      "NestedImage"}));
+  EXPECT_EQ(DrawnObjects(),
+            (std::vector<std::string>{"TopImage", "Back", "BackChild", "Front", "NestedImage"}));
 }
 
 TEST_F(CanvasTest, CanvasGroupsFadeTheirBranch) {

@@ -114,8 +114,8 @@ TEST_F(ImageTest, AGraphicWithoutRectangleIsReportedOnce) {
   canvas_->Draw(context);
   canvas_->Draw(context);
   EXPECT_TRUE(list.empty());
-  EXPECT_EQ(log_.Errors(),
-            std::vector<std::string>{"Image on Canvas/Loose has no RectTransform and is not drawn"});
+  EXPECT_EQ(log_.Errors(), std::vector<std::string>{
+                               "Image on Canvas/Loose has no RectTransform and is not drawn"});
 }
 
 TEST_F(ImageTest, LabelsDrawRichTextRunsInTheirRectangle) {

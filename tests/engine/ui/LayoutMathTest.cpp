@@ -1,7 +1,6 @@
-#include "engine/ui/LayoutMath.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/ui/LayoutMath.h"
 #include "tests/engine/ui/UiTestUtil.h"
 
 namespace engine {

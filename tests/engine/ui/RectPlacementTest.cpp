@@ -1,7 +1,6 @@
-#include "engine/ui/RectPlacement.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectPlacement.h"
 #include "tests/engine/ui/UiTestUtil.h"
 
 namespace engine {
@@ -18,18 +17,30 @@ struct PlacementCase {
 const Rect kParent = MakeRect(-200, -100, 400, 200);
 
 const PlacementCase kPlacementCases[] = {
-    {"centred fixed size", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}},
-     {0, 0}, MakeRect(-50, -25, 100, 50)},
-    {"lower left corner with offset", {{0, 0}, {0, 0}, {0, 0}, {100, 50}, {10, 20}},
-     {-190, -80}, MakeRect(0, 0, 100, 50)},
-    {"upper right corner inset", {{1, 1}, {1, 1}, {1, 1}, {100, 50}, {-10, -10}},
-     {190, 90}, MakeRect(-100, -50, 100, 50)},
-    {"full stretch with margins", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -40}, {0, 0}},
-     {0, 0}, MakeRect(-190, -80, 380, 160)},
-    {"top bar stretched across", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 30}, {0, 0}},
-     {0, 100}, MakeRect(-200, -30, 400, 30)},
-    {"middle half, pivot in the corner", {{0.25f, 0}, {0.75f, 1}, {0, 0}, {0, 0}, {5, 0}},
-     {-95, -100}, MakeRect(0, 0, 200, 200)},
+    {"centred fixed size",
+     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}},
+     {0, 0},
+     MakeRect(-50, -25, 100, 50)},
+    {"lower left corner with offset",
+     {{0, 0}, {0, 0}, {0, 0}, {100, 50}, {10, 20}},
+     {-190, -80},
+     MakeRect(0, 0, 100, 50)},
+    {"upper right corner inset",
+     {{1, 1}, {1, 1}, {1, 1}, {100, 50}, {-10, -10}},
+     {190, 90},
+     MakeRect(-100, -50, 100, 50)},
+    {"full stretch with margins",
+     {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -40}, {0, 0}},
+     {0, 0},
+     MakeRect(-190, -80, 380, 160)},
+    {"top bar stretched across",
+     {{0, 1}, {1, 1}, {0.5f, 1}, {0, 30}, {0, 0}},
+     {0, 100},
+     MakeRect(-200, -30, 400, 30)},
+    {"middle half, pivot in the corner",
+     {{0.25f, 0}, {0.75f, 1}, {0, 0}, {0, 0}, {5, 0}},
+     {-95, -100},
+     MakeRect(0, 0, 200, 200)},
 };
 
 class PlacementTest : public ::testing::TestWithParam<PlacementCase> {};

@@ -1,6 +1,6 @@
-#include "engine/ui/ScaleMath.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/ui/ScaleMath.h"
 
 namespace engine {
 namespace {
@@ -12,10 +12,9 @@ TEST(ScaleForReference, ScreensOfSeveralSizes) {
     float match, scale;
   };
   const Case cases[] = {
-      {{1920, 1080}, 0.5f, 1},       {{960, 540}, 0.3f, 0.5f},
-      {{3840, 1080}, 0, 2},          {{3840, 1080}, 1, 1},
-      {{3840, 1080}, 0.5f, 1.41421f}, {{1080, 1920}, 0.5f, 1},
-      {{2732, 2048}, 1, 1.89630f},   {{2732, 2048}, 0, 1.42292f},
+      {{1920, 1080}, 0.5f, 1},     {{960, 540}, 0.3f, 0.5f},       {{3840, 1080}, 0, 2},
+      {{3840, 1080}, 1, 1},        {{3840, 1080}, 0.5f, 1.41421f}, {{1080, 1920}, 0.5f, 1},
+      {{2732, 2048}, 1, 1.89630f}, {{2732, 2048}, 0, 1.42292f},
   };
   for (const Case& c : cases)
     EXPECT_NEAR(ScaleForReference(c.screen, reference, c.match), c.scale, 1e-4f)

@@ -42,8 +42,8 @@ TEST_F(SliderTest, ValuesAreClampedAndRoundedWhenWhole) {
     float set, expected;
   };
   const Case cases[] = {
-      {false, 3.3f, 3.3f}, {false, 9, 6},    {false, -1, 2},   {true, 3.3f, 3},
-      {true, 3.5f, 4},     {true, 5.7f, 6},  {true, 60, 6},    {false, std::nanf(""), 2},
+      {false, 3.3f, 3.3f}, {false, 9, 6},   {false, -1, 2}, {true, 3.3f, 3},
+      {true, 3.5f, 4},     {true, 5.7f, 6}, {true, 60, 6},  {false, std::nanf(""), 2},
   };
   for (const Case& c : cases) {
     slider_->SetWholeNumbers(c.whole);

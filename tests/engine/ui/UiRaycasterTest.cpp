@@ -13,7 +13,8 @@ class UiRaycasterTest : public ui_test::UiTest {
  protected:
   std::vector<std::string> HitNames(Vec2 point) {
     std::vector<std::string> names;
-    for (const UiRaycastResult& r : UiRaycaster::RaycastAll(point)) names.push_back(r.object->name());
+    for (const UiRaycastResult& r : UiRaycaster::RaycastAll(point))
+      names.push_back(r.object->name());
     return names;
   }
 };

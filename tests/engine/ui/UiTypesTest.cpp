@@ -28,10 +28,14 @@ TEST_F(UiTypesTest, AnimatableFloatsByName) {
     float write, read;
   };
   const Case cases[] = {
-      {image, "color.a", 0.25f, 0.25f},  {image, "color.r", 0.5f, 0.5f},
-      {image, "fillAmount", 2, 1},       {label, "color.g", 0.75f, 0.75f},
-      {slider, "value", 0.4f, 0.4f},     {slider, "normalizedValue", 1.5f, 1},
-      {group, "alpha", -1, 0},           {image->rectTransform(), "anchoredPosition.x", 12, 12},
+      {image, "color.a", 0.25f, 0.25f},
+      {image, "color.r", 0.5f, 0.5f},
+      {image, "fillAmount", 2, 1},
+      {label, "color.g", 0.75f, 0.75f},
+      {slider, "value", 0.4f, 0.4f},
+      {slider, "normalizedValue", 1.5f, 1},
+      {group, "alpha", -1, 0},
+      {image->rectTransform(), "anchoredPosition.x", 12, 12},
       {image->rectTransform(), "sizeDelta.y", 30, 30},
   };
   for (const Case& c : cases) {
