@@ -42,16 +42,24 @@ struct Options {
   int objects = 1000;
   int frames = 600;
   int repeat = 5;
+  bool physics = true;  // frame_workload: colliders and bodies join the load
 };
 
-// --n OBJECTS, --frames FRAMES, --repeat TIMES; exits with a usage line on anything else.
+// --n OBJECTS, --frames FRAMES, --repeat TIMES, --no-physics; exits with a usage line on
+// anything else.
 inline Options ParseOptions(int argc, char** argv) {
   Options options;
   auto usage = [&] {
-    std::fprintf(stderr, "usage: %s [--n OBJECTS] [--frames FRAMES] [--repeat TIMES]\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s [--n OBJECTS] [--frames FRAMES] [--repeat TIMES] [--no-physics]\n",
+                 argv[0]);
     std::exit(2);
   };
   for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--no-physics") == 0) {
+      options.physics = false;
+      continue;
+    }
     int* target = nullptr;
     if (std::strcmp(argv[i], "--n") == 0)
       target = &options.objects;

@@ -83,10 +83,8 @@ Component* GameObject::AddComponent(std::string_view typeName) {
   auto made = info->Create();
   auto* component = dynamic_cast<Component*>(made.get());
   if (!component) {
-    // Built by appending: GCC 12 at -O2 warns falsely (-Wrestrict) on "'" + std::string(...).
-    Log::Error(
-        std::string("'").append(typeName).append("' is not a component type that can be created"),
-        this);
+    Log::Error("'" + std::string(typeName) + "' is not a component type that can be created",
+               this);
     return nullptr;
   }
   made.release();
