@@ -2,6 +2,8 @@
 
 #include "engine/anim/Curve.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "tests/support/EngineFixture.h"
 
 namespace engine {
 namespace {
@@ -82,6 +84,27 @@ TEST(Curve, BadKeysAreReportedWithTheirPathAndSkipped) {
   ASSERT_EQ(curve.keys().size(), 3u);
   EXPECT_FLOAT_EQ(curve.Evaluate(1), 8);
   EXPECT_FLOAT_EQ(curve.Evaluate(5), 4);
+}
+
+// Game components keep authored curves in ordinary fields.
+class Swing : public Component {
+ public:
+  static void Describe(TypeBuilder<Swing>& b) { b.Field("moveX", &Swing::moveX); }
+  Curve moveX;
+};
+
+class CurveFields : public testing_support::EngineTest {};
+
+TEST_F(CurveFields, AreReadFromSceneDocuments) {
+  TypeRegistry::Global().Register<Swing>("Swing");
+  Json doc = Json::parse(R"({"objects": [{"name": "Lantern", "components": [
+      {"type": "Swing", "moveX": {"keys": [[0, -1], [1, 1]], "wrap": "pingPong"}}]}]})");
+  engine_.scenes().LoadSceneFromJson(doc, "lantern.scene.json");
+  auto* swing = GameObject::Find("Lantern")->GetComponent<Swing>();
+  ASSERT_TRUE(swing);
+  EXPECT_FLOAT_EQ(swing->moveX.Evaluate(1.5f), 0);
+  EXPECT_EQ(swing->moveX.postWrap(), CurveWrap::PingPong);
+  EXPECT_TRUE(log_.Errors().empty());
 }
 
 }  // namespace
