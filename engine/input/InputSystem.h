@@ -14,7 +14,8 @@ struct WindowEvent;
 
 class InputSystem : public EngineSystem {
  public:
-  // Listens to the window's events for as long as it lives.
+  // Listens to the window's events for as long as it lives. Pointers hit interface elements
+  // first, then scene objects through their 2D colliders.
   explicit InputSystem(Engine& engine);
   ~InputSystem() override;
   InputSystem(const InputSystem&) = delete;

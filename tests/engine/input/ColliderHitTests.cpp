@@ -1,10 +1,10 @@
-// Scene objects under a pointer, through real cameras and 2D colliders, in drawing order.
+// Scene objects under a pointer, through real cameras and 2D colliders, in drawing order (the
+// input system's own hit providers).
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "engine/core/Screen.h"
-#include "engine/input/ColliderHitProvider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -26,7 +26,6 @@ class ColliderHitTest : public testing_support::EngineTest {
       : physics_(engine_.AddSystem<engine::PhysicsWorld>()),
         input_(engine_.AddSystem<engine::InputSystem>(engine_)) {
     engine::Screen::SetSize(1280, 720);
-    input_.eventSystem().AddHitProvider(std::make_unique<engine::ColliderHitProvider>(engine_));
     camera_ = Camera("Main Camera", {0, 0, -10}, 0);
   }
   engine::Camera* Camera(const std::string& name, Vec3 position, float depth) {

@@ -80,6 +80,7 @@ class PointerTest : public testing_support::EngineTest {
     auto scene = std::make_unique<RectHitProvider>(false);
     ui_ = ui.get();
     scene_hits_ = scene.get();
+    input_.eventSystem().ClearHitProviders();
     input_.eventSystem().AddHitProvider(std::move(ui));
     input_.eventSystem().AddHitProvider(std::move(scene));
   }
