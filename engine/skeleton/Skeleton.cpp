@@ -40,6 +40,11 @@ Bone* Skeleton::FindBone(std::string_view name) {
   return i < 0 ? nullptr : &bones_[i];
 }
 
+const Bone* Skeleton::FindBone(std::string_view name) const {
+  int i = data_->FindBoneIndex(name);
+  return i < 0 ? nullptr : &bones_[i];
+}
+
 Slot* Skeleton::FindSlot(std::string_view name) {
   int i = data_->FindSlotIndex(name);
   return i < 0 ? nullptr : &slots_[i];

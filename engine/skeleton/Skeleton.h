@@ -80,6 +80,7 @@ class Skeleton {
   const std::vector<Slot>& slots() const { return slots_; }
 
   Bone* FindBone(std::string_view name);
+  const Bone* FindBone(std::string_view name) const;
   Slot* FindSlot(std::string_view name);
 
   // The whole figure's scale; scaleX -1 mirrors it about its origin.

@@ -169,16 +169,18 @@ void ReadSkins(const Json& root, SkeletonData& data, LoadContext& ctx) {
     ReadSkin(it.key(), *it, data, ctx, JsonPathChild("/skins", it.key()));
 }
 
-// A slot's setup attachment must exist, or the figure would silently miss a piece.
+// A slot's setup attachment must exist in some skin, or the figure would silently miss a
+// piece. One that only a skin has shows while that skin is on (a winter hat).
 void CheckSetupAttachments(SkeletonData& data, const std::vector<std::string>& slotPaths,
                            LoadContext& ctx) {
   for (size_t i = 0; i < data.slots.size(); ++i) {
     SlotData& slot = data.slots[i];
     if (slot.attachment.empty()) continue;
-    if (data.ResolveAttachment(nullptr, static_cast<int>(i), slot.attachment)) continue;
+    bool found = false;
+    for (const Skin& skin : data.skins) found = found || skin.Find(static_cast<int>(i), slot.attachment);
+    if (found) continue;
     ctx.Error(JsonPathChild(slotPaths[i], "attachment"),
-              "no attachment '" + slot.attachment + "' for slot '" + slot.name +
-                  "' in the default skin");
+              "no attachment '" + slot.attachment + "' for slot '" + slot.name + "' in any skin");
     slot.attachment.clear();
   }
 }

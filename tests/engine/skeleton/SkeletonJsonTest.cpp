@@ -51,7 +51,7 @@ const BadCase kBadCases[] = {
       "figure.json at /skins/default/b/y/radius: must be above 0",
       "figure.json at /skins/default/b/z/points: a polygon needs at least 3 points",
       "figure.json at /skins/default/zzz: unknown slot 'zzz'",
-      "figure.json at /slots/1/attachment: no attachment 'ghost' for slot 'b' in the default skin"}},
+      "figure.json at /slots/1/attachment: no attachment 'ghost' for slot 'b' in any skin"}},
     {"animations",
      R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root"}],
          "animations": {

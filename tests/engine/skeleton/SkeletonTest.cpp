@@ -79,12 +79,15 @@ TEST_F(SkeletonTest, AttachmentsSwapByNameAndUnknownNamesChangeNothing) {
 
 TEST_F(SkeletonTest, SkinsDressSlotsAndFallBackToTheDefaultSkin) {
   EXPECT_EQ(skeleton_.skin(), nullptr);
-  EXPECT_FALSE(skeleton_.SetAttachment("hat", "cap"));  // only the winter skin has a cap
+  // The hat's setup attachment is the winter skin's only: hidden until that skin is on.
+  EXPECT_EQ(skeleton_.FindSlot("hat")->attachment(), nullptr);
+  EXPECT_FALSE(skeleton_.SetAttachment("hat", "cap"));
   ASSERT_TRUE(skeleton_.SetSkin("winter"));
   EXPECT_EQ(skeleton_.FindSlot("hand")->attachment()->kind, AttachmentKind::Polygon);
   EXPECT_EQ(skeleton_.FindSlot("eyes")->attachment()->kind, AttachmentKind::Circle);  // default's
-  ASSERT_TRUE(skeleton_.SetAttachment("hat", "cap"));
   EXPECT_EQ(skeleton_.FindSlot("hat")->attachment()->kind, AttachmentKind::RoundedRect);
+  ASSERT_TRUE(skeleton_.SetAttachment("hat", ""));
+  ASSERT_TRUE(skeleton_.SetAttachment("hat", "cap"));
 
   ASSERT_TRUE(skeleton_.SetSkin("default"));
   EXPECT_EQ(skeleton_.FindSlot("hand")->attachment()->kind, AttachmentKind::Circle);

@@ -1,6 +1,6 @@
 #pragma once
-// A small figure for the skeleton tests: an arm on a hip, eyes that blink, a hat that only a
-// skin fills, and animations of known lengths.
+// A small figure for the skeleton tests: an arm on a hip, eyes that blink, a hat that only the
+// winter skin has, and animations of known lengths.
 #include <memory>
 #include <string>
 
@@ -20,7 +20,7 @@ inline const char* kFigureJson = R"({
   "slots": [
     {"name": "body", "bone": "hip", "attachment": "body"},
     {"name": "eyes", "bone": "hip", "attachment": "open"},
-    {"name": "hat", "bone": "hip"},
+    {"name": "hat", "bone": "hip", "attachment": "cap"},
     {"name": "hand", "bone": "hand", "attachment": "mitten", "color": "#FF000080"}
   ],
   "skins": {
