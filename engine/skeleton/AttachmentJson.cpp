@@ -1,5 +1,7 @@
 // Reading one attachment of a skin.
+#include "engine/core/AssetStore.h"
 #include "engine/core/FieldCodec.h"
+#include "engine/render/Texture.h"
 #include "engine/skeleton/SkeletonJsonParts.h"
 
 ENGINE_ENUM_NAMES(engine::skeleton::AttachmentKind,
@@ -51,7 +53,7 @@ bool CheckShape(const Attachment& a, const Json& j, LoadContext& ctx, const std:
         return false;
       }
       return Check(!a.picture.empty(), ctx, path, "picture", "must not be empty") &&
-             Check(a.size.x > 0 && a.size.y > 0, ctx, path, "size",
+             Check(!a.sizeGiven || (a.size.x > 0 && a.size.y > 0), ctx, path, "size",
                    "must be above 0 in both directions");
   }
   return true;
@@ -85,10 +87,13 @@ std::optional<Attachment> ReadAttachment(const std::string& name, const Json& j,
             ReadIfPresent(j, "outline", a.outline, ctx, path) &
             ReadIfPresent(j, "outlineWidth", a.outlineWidth, ctx, path);
   if (j.contains("scale")) ok &= ReadScale(j["scale"], a.scale, ctx, JsonPathChild(path, "scale"));
+  a.sizeGiven = j.contains("size");
   if (!ok) return std::nullopt;
   if (!Check(a.outlineWidth >= 0, ctx, path, "outlineWidth", "must not be negative"))
     return std::nullopt;
   if (!CheckShape(a, j, ctx, path)) return std::nullopt;
+  // Without a store (plain reading in tests) the picture stays unloaded and shows as missing.
+  if (a.kind == AttachmentKind::Picture && ctx.assets()) a.sprite = ctx.assets()->Load<Sprite>(a.picture);
   return a;
 }
 

@@ -175,8 +175,11 @@ void SkeletonAnimation::Draw(DrawContext& context) {
   skeleton::FigureDrawing drawing;
   drawing.key = sortKey();
   drawing.skeletonToWorld = transform().localToWorld();
-  drawing.tint = ApplyFade(Color::White());
-  drawing.decorate = [this](DrawCommand& c) { Decorate(c); };
+  drawing.decorate = [this](DrawCommand& c) {
+    Decorate(c);  // fades the fill; the outline fades with it
+    if (auto* shape = std::get_if<ShapeDraw>(&c.payload))
+      shape->outlineColor = ApplyFade(shape->outlineColor);
+  };
   skeleton::DrawFigure(*skeleton_, drawing, context.list);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/Texture.h"
+
 namespace engine::skeleton {
 
 namespace {
@@ -50,7 +52,12 @@ DrawCommand& AddAttachment(DrawList& list, const SortKey& key, const Affine2D& t
     case AttachmentKind::Picture: break;
   }
   PictureDraw picture;
-  picture.bounds = Rect::FromCenter({0, 0}, a.size);
+  if (a.sprite) {
+    picture.texture = a.sprite->texture();
+    picture.region = a.sprite->rect();
+  }
+  if (a.sizeGiven || !a.sprite) picture.bounds = Rect::FromCenter({0, 0}, a.size);
+  else picture.bounds = a.sprite->localBounds();
   return list.AddPicture(key, transform, std::move(picture), fill);
 }
 

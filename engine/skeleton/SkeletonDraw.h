@@ -11,7 +11,7 @@ namespace engine::skeleton {
 struct FigureDrawing {
   SortKey key;
   Affine2D skeletonToWorld;      // the scene object's transform
-  Color tint = Color::White();   // multiplies every slot (the renderer's fade included)
+  Color tint = Color::White();   // multiplies every slot
   // Called for every command added, so the renderer can add its common parts.
   std::function<void(DrawCommand&)> decorate;
 };

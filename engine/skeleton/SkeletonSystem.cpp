@@ -3,6 +3,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonJson.h"
 
@@ -22,6 +23,8 @@ void SkeletonSystem::OnAnimate() {
 }
 
 void RegisterSkeletonTypes() {
+  // Figures are renderers, and picture attachments are sprites.
+  RegisterRenderTypes();
   AssetStore::RegisterLoader<skeleton::SkeletonData>(skeleton::LoadSkeletonData);
   TypeRegistry::Global().Register<SkeletonAnimation>("SkeletonAnimation");
 }
