@@ -13,9 +13,12 @@ Color Blend(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
 
 float Shape(Curve curve, float t) {
   switch (curve) {
-    case Curve::Stepped: return 0;
-    case Curve::Smooth: return t * t * (3 - 2 * t);
-    case Curve::Linear: break;
+    case Curve::Stepped:
+      return 0;
+    case Curve::Smooth:
+      return t * t * (3 - 2 * t);
+    case Curve::Linear:
+      break;
   }
   return t;
 }
@@ -70,7 +73,8 @@ void Animation::Apply(Skeleton& skeleton, float time) const {
 
 void Animation::ResetKeyedAttachments(Skeleton& skeleton) const {
   for (const SlotTimelines& timelines : slots)
-    if (!timelines.attachment.empty()) skeleton.SetSlotToSetupAttachment(skeleton.slots()[timelines.slot]);
+    if (!timelines.attachment.empty())
+      skeleton.SetSlotToSetupAttachment(skeleton.slots()[timelines.slot]);
 }
 
 float Animation::LastKeyTime() const {

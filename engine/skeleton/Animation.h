@@ -27,9 +27,9 @@ struct AttachmentKey {
 
 struct BoneTimelines {
   int bone = -1;
-  std::vector<Key<float>> rotate;     // degrees added to the setup rotation
-  std::vector<Key<Vec2>> translate;   // added to the setup position
-  std::vector<Key<Vec2>> scale;       // multiplies the setup scale
+  std::vector<Key<float>> rotate;    // degrees added to the setup rotation
+  std::vector<Key<Vec2>> translate;  // added to the setup position
+  std::vector<Key<Vec2>> scale;      // multiplies the setup scale
 };
 
 struct SlotTimelines {

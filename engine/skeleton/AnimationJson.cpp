@@ -181,8 +181,10 @@ std::optional<Animation> ReadAnimation(const std::string& name, const Json& j,
     float duration = 0;
     std::string durationPath = JsonPathChild(path, "duration");
     if (FieldCodec<float>::Read(j["duration"], duration, ctx, durationPath)) {
-      if (duration < 0) ctx.Error(durationPath, "must not be negative");
-      else animation.duration = duration;
+      if (duration < 0)
+        ctx.Error(durationPath, "must not be negative");
+      else
+        animation.duration = duration;
     }
   }
   return animation;

@@ -25,6 +25,18 @@ float TrackEntry::animationTime() const {
 
 bool TrackEntry::isComplete() const { return completedCycles_ > 0; }
 
+void TrackEntry::SetTrackTime(float seconds) {
+  trackTime_ = std::max(0.0f, seconds);
+  completedCycles_ = CyclesAt(trackTime_);
+}
+
+int TrackEntry::CyclesAt(double time) const {
+  double duration = animation_->duration;
+  if (duration <= 0) return 1;
+  if (loop_) return static_cast<int>(std::floor((time + kTimeTolerance) / duration));
+  return time + kTimeTolerance >= duration ? 1 : 0;
+}
+
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
   assert(data_);
 }
@@ -179,11 +191,7 @@ void AnimationState::AdvanceTrack(Track& track, double delta) {
 }
 
 void AnimationState::CheckComplete(const TrackEntryPtr& entry) {
-  double duration = entry->duration();
-  int cycles;
-  if (duration <= 0) cycles = 1;
-  else if (entry->loop_) cycles = static_cast<int>(std::floor((entry->trackTime_ + kTimeTolerance) / duration));
-  else cycles = entry->trackTime_ + kTimeTolerance >= duration ? 1 : 0;
+  int cycles = entry->CyclesAt(entry->trackTime_);
   // One notification per update even if a very short loop wrapped several times.
   if (cycles > entry->completedCycles_) {
     entry->completedCycles_ = cycles;

@@ -35,6 +35,8 @@ class TrackEntry {
   float duration() const { return animation_->duration; }
   // Seconds played since the entry started (not wrapped by looping); 0 while queued.
   float trackTime() const { return static_cast<float>(trackTime_); }
+  // Jumps to a time, say to start a loop at a random phase; cycles passed over send nothing.
+  void SetTrackTime(float seconds);
   // Where in the animation the entry is: wrapped when looping, held at the end otherwise.
   float animationTime() const;
   // Seconds after the previous entry's start at which a queued entry starts.
@@ -54,6 +56,7 @@ class TrackEntry {
 
  private:
   friend class AnimationState;
+  int CyclesAt(double time) const;
   const Animation* animation_ = nullptr;
   int track_ = 0;
   bool loop_ = false;

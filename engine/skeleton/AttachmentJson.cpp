@@ -4,9 +4,12 @@
 #include "engine/render/Texture.h"
 #include "engine/skeleton/SkeletonJsonParts.h"
 
-ENGINE_ENUM_NAMES(engine::skeleton::AttachmentKind,
-                  {{"picture", 0}, {"rect", 1}, {"roundedRect", 2}, {"circle", 3}, {"ellipse", 4},
-                   {"polygon", 5}});
+ENGINE_ENUM_NAMES(engine::skeleton::AttachmentKind, {{"picture", 0},
+                                                     {"rect", 1},
+                                                     {"roundedRect", 2},
+                                                     {"circle", 3},
+                                                     {"ellipse", 4},
+                                                     {"polygon", 5}});
 
 namespace engine::skeleton::json {
 
@@ -93,7 +96,8 @@ std::optional<Attachment> ReadAttachment(const std::string& name, const Json& j,
     return std::nullopt;
   if (!CheckShape(a, j, ctx, path)) return std::nullopt;
   // Without a store (plain reading in tests) the picture stays unloaded and shows as missing.
-  if (a.kind == AttachmentKind::Picture && ctx.assets()) a.sprite = ctx.assets()->Load<Sprite>(a.picture);
+  if (a.kind == AttachmentKind::Picture && ctx.assets())
+    a.sprite = ctx.assets()->Load<Sprite>(a.picture);
   return a;
 }
 

@@ -4,12 +4,18 @@ namespace engine::skeleton {
 
 const char* AttachmentKindName(AttachmentKind kind) {
   switch (kind) {
-    case AttachmentKind::Picture: return "picture";
-    case AttachmentKind::Rect: return "rect";
-    case AttachmentKind::RoundedRect: return "roundedRect";
-    case AttachmentKind::Circle: return "circle";
-    case AttachmentKind::Ellipse: return "ellipse";
-    case AttachmentKind::Polygon: return "polygon";
+    case AttachmentKind::Picture:
+      return "picture";
+    case AttachmentKind::Rect:
+      return "rect";
+    case AttachmentKind::RoundedRect:
+      return "roundedRect";
+    case AttachmentKind::Circle:
+      return "circle";
+    case AttachmentKind::Ellipse:
+      return "ellipse";
+    case AttachmentKind::Polygon:
+      return "polygon";
   }
   return "?";
 }

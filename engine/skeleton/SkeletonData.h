@@ -62,7 +62,8 @@ class SkeletonData {
   // None when the skeleton has no animation of that name.
   const Animation* FindAnimation(std::string_view animation) const;
   // The attachment a slot shows under a skin: the skin's own, else the default skin's.
-  const Attachment* ResolveAttachment(const Skin* skin, int slot, std::string_view attachment) const;
+  const Attachment* ResolveAttachment(const Skin* skin, int slot,
+                                      std::string_view attachment) const;
 };
 
 }  // namespace engine::skeleton

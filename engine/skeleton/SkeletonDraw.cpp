@@ -49,15 +49,18 @@ DrawCommand& AddAttachment(DrawList& list, const SortKey& key, const Affine2D& t
       Outline(c, a, color);
       return c;
     }
-    case AttachmentKind::Picture: break;
+    case AttachmentKind::Picture:
+      break;
   }
   PictureDraw picture;
   if (a.sprite) {
     picture.texture = a.sprite->texture();
     picture.region = a.sprite->rect();
   }
-  if (a.sizeGiven || !a.sprite) picture.bounds = Rect::FromCenter({0, 0}, a.size);
-  else picture.bounds = a.sprite->localBounds();
+  if (a.sizeGiven || !a.sprite)
+    picture.bounds = Rect::FromCenter({0, 0}, a.size);
+  else
+    picture.bounds = a.sprite->localBounds();
   return list.AddPicture(key, transform, std::move(picture), fill);
 }
 

@@ -10,8 +10,8 @@ namespace engine::skeleton {
 
 struct FigureDrawing {
   SortKey key;
-  Affine2D skeletonToWorld;      // the scene object's transform
-  Color tint = Color::White();   // multiplies every slot
+  Affine2D skeletonToWorld;     // the scene object's transform
+  Color tint = Color::White();  // multiplies every slot
   // Called for every command added, so the renderer can add its common parts.
   std::function<void(DrawCommand&)> decorate;
 };

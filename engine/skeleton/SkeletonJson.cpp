@@ -98,7 +98,8 @@ void ReadBones(const Json& root, SkeletonData& data, LoadContext& ctx) {
     }
     ReadOptional(j, "position", bone.position, ctx, path);
     ReadOptional(j, "rotation", bone.rotation, ctx, path);
-    if (j.contains("scale")) json::ReadScale(j["scale"], bone.scale, ctx, JsonPathChild(path, "scale"));
+    if (j.contains("scale"))
+      json::ReadScale(j["scale"], bone.scale, ctx, JsonPathChild(path, "scale"));
     ReadOptional(j, "length", bone.length, ctx, path);
     data.bones.push_back(std::move(bone));
   }
@@ -177,7 +178,8 @@ void CheckSetupAttachments(SkeletonData& data, const std::vector<std::string>& s
     SlotData& slot = data.slots[i];
     if (slot.attachment.empty()) continue;
     bool found = false;
-    for (const Skin& skin : data.skins) found = found || skin.Find(static_cast<int>(i), slot.attachment);
+    for (const Skin& skin : data.skins)
+      found = found || skin.Find(static_cast<int>(i), slot.attachment);
     if (found) continue;
     ctx.Error(JsonPathChild(slotPaths[i], "attachment"),
               "no attachment '" + slot.attachment + "' for slot '" + slot.name + "' in any skin");

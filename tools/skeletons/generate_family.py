@@ -20,6 +20,8 @@ INK = "#2B2B3A"
 WHITE = "#FFFFFF"
 CHEEK = "#FF8FA080"
 MOUTH = "#9E2A3A"
+# How much of a thigh's length disappears when it points at the viewer.
+SIT_FORESHORTENING = 0.72
 TONGUE = "#FF7A8A"
 
 
@@ -191,12 +193,14 @@ def add_face(fig, p):
             "sad": ellipse((er * 1.8, er * 1.6), INK, pos=(x, ey - er * 0.3)),
         })
         fig.slot("shine" + side, "face", {"shine": circle(er * 0.38, WHITE, pos=(x - er * 0.35, ey + er * 0.45))})
-        tilt = -12 * sx
+        arch = arc_band(er * 1.6, er * 0.42, 55, 125, steps=8, centre=(0, -er * 1.6))
         fig.slot("brow" + side, "face", {
-            "brow": rounded((er * 2.2, er * 0.45), er * 0.22, p["hair"], pos=(x, ey + er * 2.4), rotation=tilt),
-            "sad": rounded((er * 2.2, er * 0.45), er * 0.22, p["hair"], pos=(x, ey + er * 2.2), rotation=25 * sx),
+            "brow": shape("polygon", p["hair"], position=(x, ey + er * 2.3), points=arch),
+            # Sad brows rise towards the middle of the face.
+            "sad": shape("polygon", p["hair"], position=(x, ey + er * 2.2), rotation=-22 * sx, points=arch),
         })
-    fig.slot("nose", "face", {"nose": ellipse((er * 1.5, er * 1.1), darker(SKIN, 0.85), pos=(0, ey - er * 1.6))})
+    if p.get("nose", True):
+        fig.slot("nose", "face", {"nose": ellipse((er * 1.5, er * 1.1), darker(SKIN, 0.85), pos=(0, ey - er * 1.6))})
     mw = p["mouth"]
     my = p.get("mouthY", ey - er * 3.3)
     fig.slot("mouth", "face", {
@@ -252,7 +256,7 @@ def person(p):
     fig.bone("head", "torso", (0, torso_h + head_r * 0.8), length=head_r)
     fig.bone("face", "head", (0, -head_r * 0.05))
     for side, sx in (("L", -1), ("R", 1)):
-        fig.bone("armUpper" + side, "torso", (sx * shoulder_x, torso_h * 0.86), -90 - sx * 8, upper)
+        fig.bone("armUpper" + side, "torso", (sx * shoulder_x, torso_h * 0.86), -90 + sx * 8, upper)
         fig.bone("armLower" + side, "armUpper" + side, (upper, 0), 0, lower)
         fig.bone("hand" + side, "armLower" + side, (lower, 0))
         fig.bone("legUpper" + side, "hip", (sx * hip_x, 0), -90, thigh)
@@ -274,7 +278,11 @@ def person(p):
                  {"sleeve": limb(upper, arm_w * 1.1, "#2C3E50", "#111A22")}, setup="")
 
     def leg_slots(side):
-        fig.slot("legUpper" + side, "legUpper" + side, {"leg": limb(thigh, limb_w, legs, legs_line)})
+        seated = thigh * (1 - SIT_FORESHORTENING)
+        fig.slot("legUpper" + side, "legUpper" + side, {
+            "leg": limb(thigh, limb_w, legs, legs_line),
+            "seated": ellipse((seated + limb_w * 1.2, limb_w * 1.3), legs, legs_line, pos=(seated / 2, 0)),
+        })
         lower_fill = p.get("shinColor", legs)
         fig.slot("legLower" + side, "legLower" + side,
                  {"leg": limb(shin, limb_w * 0.92, lower_fill, darker(lower_fill))})
@@ -297,8 +305,11 @@ def person(p):
                                                pos=(0, torso_h * 0.5))})
     if "skirt" in p:
         top, bottom, height = p["skirt"]
-        fig.slot("skirt", "hip", {"skirt": polygon(trapezoid(top, bottom, height, y_top=torso_h * 0.15), shirt,
-                                                   shirt_line)})
+        fig.slot("skirt", "hip", {
+            "skirt": polygon(trapezoid(top, bottom, height, y_top=torso_h * 0.15), shirt, shirt_line),
+            # Seated, the skirt lies over the knees.
+            "seated": polygon(trapezoid(top, bottom * 1.15, height * 0.55, y_top=torso_h * 0.15), shirt, shirt_line),
+        })
     if "belly" in p:
         fig.slot("detail", "torso", {"detail": p["belly"](torso_w, torso_h)})
     fig.slot("diveSuit", "torso", {"suit": rounded((torso_w * 1.04, torso_h * 1.1), torso_w * 0.38, "#2C3E50", "#111A22",
@@ -314,12 +325,17 @@ def person(p):
                                               pos=(0, -head_r * 0.05))})
     fig.slot("head", "head", {"head": circle(head_r, SKIN, SKIN_LINE)})
     if "hairFront" in p:
-        fig.slot("hairFront", "head", {"hair": p["hairFront"](head_r, p["hair"])})
+        hair = p["hairFront"](head_r, p["hair"])
+        if "type" in hair:
+            hair = {"hair": hair}
+        for i, (name, attachment) in enumerate(hair.items()):
+            fig.slot("hairFront" + ("" if i == 0 else str(i + 1)), "head", {name: attachment})
+    for name, attachment in p.get("faceBehind", lambda r: {})(head_r).items():
+        fig.slot(name, "face", {name: attachment})
     add_face(fig, {"eye": head_r * 0.12, "eyeGap": head_r * 0.36, "eyeY": head_r * 0.12, "hair": darker(p["hair"], 0.8),
                    "mouth": head_r * 0.7})
-    if "faceExtra" in p:
-        for name, attachment in p["faceExtra"](head_r).items():
-            fig.slot(name, "face", {name: attachment})
+    for name, attachment in p.get("faceExtra", lambda r: {})(head_r).items():
+        fig.slot(name, "face", {name: attachment})
     fig.slot("diveMask", "face", {"mask": rounded((head_r * 1.35, head_r * 0.62), head_r * 0.25, "#AEE3F599", "#1F618D",
                                                   pos=(0, head_r * 0.12), width=0.08)}, setup="")
     arm("L")
@@ -403,30 +419,34 @@ def people_animations(fig, p):
 
     # Sitting on a seat seen from the front: thighs come towards the viewer (foreshortened) and
     # the shins hang down; the origin stays where the feet were, the seat is at hip height.
-    drop = p["thigh"] * 0.75
+    # The thighs are drawn short (they point at the viewer) and the knees move up the thigh; bone
+    # scale is not used because the shins would inherit it.
+    drop = p["thigh"] * SIT_FORESHORTENING
+    knee = [-drop, 0]
     a["sit"] = {
         "duration": 2.0,
         "bones": {
             "hip": {"translate": keys([(0, [0, -drop]), (2, [0, -drop])])},
-            "legUpperL": {"rotate": keys([(0, -25), (2, -25)]), "scale": keys([(0, [0.3, 1.05]), (2, [0.3, 1.05])])},
-            "legUpperR": {"rotate": keys([(0, 25), (2, 25)]), "scale": keys([(0, [0.3, 1.05]), (2, [0.3, 1.05])])},
-            "legLowerL": {"rotate": keys([(0, 25), (1, 30), (2, 25)])},
-            "legLowerR": {"rotate": keys([(0, -25), (1, -30), (2, -25)])},
+            "legUpperL": {"rotate": keys([(0, -30), (2, -30)])},
+            "legUpperR": {"rotate": keys([(0, 30), (2, 30)])},
+            "legLowerL": {"translate": keys([(0, knee), (2, knee)]), "rotate": keys([(0, 30), (2, 30)])},
+            "legLowerR": {"translate": keys([(0, knee), (2, knee)]), "rotate": keys([(0, -30), (2, -30)])},
             "torso": {"scale": keys([(0, [1, 1]), (1, [1.02, 1.03]), (2, [1, 1])])},
-            "armUpperL": {"rotate": keys([(0, 18), (2, 18)])},
-            "armUpperR": {"rotate": keys([(0, -18), (2, -18)])},
-            "armLowerL": {"rotate": keys([(0, 30), (2, 30)])},
-            "armLowerR": {"rotate": keys([(0, -30), (2, -30)])},
+            "armUpperL": {"rotate": keys([(0, 8), (2, 8)])},
+            "armUpperR": {"rotate": keys([(0, -8), (2, -8)])},
+            "armLowerL": {"rotate": keys([(0, 40), (2, 40)])},
+            "armLowerR": {"rotate": keys([(0, -40), (2, -40)])},
             "head": {"rotate": keys(wave(2.0, 2))},
         },
-        "slots": merge(face_keys(), blinking(2.0, 0.9)),
+        "slots": merge(face_keys(), hold([("legUpperL", "seated"), ("legUpperR", "seated")]),
+                       hold([("skirt", "seated")]) if "skirt" in p else {}, blinking(2.0, 0.9)),
     }
 
     a["wave"] = {
         "duration": 1.2,
         "bones": {
-            "armUpperL": {"rotate": keys([(0, 0), (0.2, -150), (1.0, -150), (1.2, 0)])},
-            "armLowerL": {"rotate": keys([(0, 0), (0.2, -30), (0.4, 10), (0.6, -30), (0.8, 10), (1.0, -30), (1.2, 0)])},
+            "armUpperL": {"rotate": keys([(0, 0), (0.2, -140), (1.0, -140), (1.2, 0)])},
+            "armLowerL": {"rotate": keys([(0, 0), (0.2, -55), (0.4, 5), (0.6, -55), (0.8, 5), (1.0, -55), (1.2, 0)])},
             "head": {"rotate": keys([(0, 0), (0.4, -5), (1.2, 0)])},
         },
         "slots": face_keys(mouth="grin"),
@@ -478,12 +498,10 @@ def tuft(r, color):
 
 
 def grandpa_hair(r, color):
-    return polygon(arc_band(r * 0.98, r * 0.28, 150, 215, steps=6, centre=(0, 0)) , color, darker(color, 0.8))
-
-
-def papa_extra(r):
-    return {"moustache": polygon([pt(-r * 0.42, -r * 0.35), pt(0, -r * 0.22), pt(r * 0.42, -r * 0.35),
-                                  pt(r * 0.3, -r * 0.45), pt(0, -r * 0.36), pt(-r * 0.3, -r * 0.45)], "#4A3020")}
+    # Tufts over both ears; the top of his head is bare.
+    left = arc_band(r * 0.98, r * 0.3, 140, 215, steps=6)
+    right = arc_band(r * 0.98, r * 0.3, -35, 40, steps=6)
+    return {"left": polygon(left, color, darker(color, 0.8)), "right": polygon(right, color, darker(color, 0.8))}
 
 
 def mama_extra(r):
@@ -500,11 +518,15 @@ def misha_extra(r):
     return {"freckles": polygon([pt(-r * 0.55, -r * 0.12), pt(-r * 0.5, -r * 0.1), pt(-r * 0.52, -r * 0.16)], "#C68642")}
 
 
+def grandpa_beard(r):
+    # Drawn behind the mouth, so his smile shows through.
+    return {"beard": polygon([pt(-r * 0.8, -r * 0.1), pt(-r * 0.6, -r * 0.8), pt(0, -r * 1.2), pt(r * 0.6, -r * 0.8),
+                              pt(r * 0.8, -r * 0.1), pt(r * 0.35, -r * 0.2), pt(0, -r * 0.12), pt(-r * 0.35, -r * 0.2)],
+                             "#F4F4F4", "#AAAAAA")}
+
+
 def grandpa_extra(r):
     return {
-        "beard": polygon([pt(-r * 0.75, -r * 0.2), pt(-r * 0.5, -r * 0.85), pt(0, -r * 1.15), pt(r * 0.5, -r * 0.85),
-                          pt(r * 0.75, -r * 0.2), pt(r * 0.3, -r * 0.5), pt(0, -r * 0.42), pt(-r * 0.3, -r * 0.5)],
-                         "#F4F4F4", "#AAAAAA"),
         "glasses": shape("polygon", "#00000000", "#5D4037", 0.06,
                          points=[pt(-r * 0.62, r * 0.28), pt(-r * 0.12, r * 0.28), pt(-r * 0.12, -r * 0.08),
                                  pt(-r * 0.62, -r * 0.08)]),
@@ -539,7 +561,7 @@ def overalls(torso_w, torso_h):
 PEOPLE = {
     "papa": dict(thigh=1.25, shin=1.15, footH=0.22, torsoH=1.9, torsoW=1.55, headR=0.78, upperArm=1.05,
                  lowerArm=0.95, legW=0.46, armW=0.36, shirt="#2F6FD6", legs="#2C3E66", shoe="#4E342E",
-                 hair="#4A3020", hairFront=short_hair, faceExtra=papa_extra, belly=buttons, bounce=0.9),
+                 hair="#4A3020", hairFront=short_hair, belly=buttons, bounce=0.9),
     "mama": dict(thigh=1.15, shin=1.1, footH=0.2, torsoH=1.75, torsoW=1.35, headR=0.74, upperArm=0.95,
                  lowerArm=0.9, legW=0.38, armW=0.32, shirt="#E53935", legs=SKIN, shoe="#8E2430",
                  hair="#8D4A24", hairBack=long_hair_back, hairFront=fringe, faceExtra=mama_extra,
@@ -554,7 +576,8 @@ PEOPLE = {
                   bounce=1.4),
     "grandpa": dict(thigh=1.15, shin=1.05, footH=0.22, torsoH=1.85, torsoW=1.7, headR=0.78, upperArm=1.0,
                     lowerArm=0.9, legW=0.46, armW=0.36, shirt="#8E5BB5", legs="#5D4037", shoe="#3E2723",
-                    hair="#E0E0E0", hairFront=grandpa_hair, faceExtra=grandpa_extra, belly=buttons, bounce=0.6),
+                    hair="#E0E0E0", hairFront=grandpa_hair, faceBehind=grandpa_beard, faceExtra=grandpa_extra,
+                    belly=buttons, bounce=0.6, sleeve="#8E5BB5", sleeveLine="#553670"),
 }
 
 
@@ -564,14 +587,15 @@ PEOPLE = {
 def puppy():
     fig = Figure()
     fur, fur_line, light, dark = "#9C6B3C", "#5E3C1C", "#D7B48A", "#5E3C1C"
-    leg_len, body_w, body_h, head_r = 0.55, 1.7, 0.85, 0.55
+    leg_len, body_w, body_h, head_r = 0.7, 2.1, 1.05, 0.72
     body_y = leg_len + body_h * 0.4
     fig.bone("root")
     fig.bone("body", "root", (0, body_y), length=body_w)
     fig.bone("head", "body", (-body_w * 0.5, body_h * 0.55), length=head_r)
     fig.bone("face", "head", (-head_r * 0.1, 0))
-    fig.bone("earL", "head", (-head_r * 0.55, head_r * 0.55), -100)
-    fig.bone("earR", "head", (head_r * 0.55, head_r * 0.55), -80)
+    # Floppy ears hang at the sides of the head, clear of the eyes.
+    fig.bone("earL", "head", (-head_r * 0.82, head_r * 0.45), -105)
+    fig.bone("earR", "head", (head_r * 0.82, head_r * 0.45), -75)
     fig.bone("tail", "body", (body_w * 0.5, body_h * 0.15), 50, 0.6)
     for name, x in (("legFront", -body_w * 0.3), ("legBack", body_w * 0.3)):
         for side, dx in (("L", -0.08), ("R", 0.08)):
@@ -581,10 +605,23 @@ def puppy():
     fig.slot("tail", "tail", {"tail": limb(0.6, 0.2, fur, fur_line)})
     fig.slot("diveTank", "body", {"tank": rounded((0.9, 0.32), 0.15, "#F2B632", "#9C6F10", pos=(0.1, body_h * 0.55))},
              setup="")
-    for name in ("legFrontR", "legBackR"):
-        fig.slot(name, name, {"leg": limb(leg_len, 0.24, darker(fur, 0.85), fur_line)})
+    def leg(name, fill, width):
+        side = name[-1]
+        fig.slot(name, name, {"leg": limb(leg_len, width, fill, fur_line)})
         paw = "paw" + name[3:]
-        fig.slot(paw, paw, {"paw": ellipse((0.34, 0.2), darker(fur, 0.85), fur_line, pos=(-0.05, -0.02))})
+        fig.slot(paw, paw, {"paw": ellipse((width * 1.45, width * 0.85), fill if side == "R" else light, fur_line,
+                                           pos=(-0.05, -0.02))})
+        # The same dressing slots as the people: sleeves on the front legs, suit legs and
+        # flippers on the hind legs.
+        if name.startswith("legFront"):
+            fig.slot("diveSleeve" + side, name, {"sleeve": limb(leg_len, width * 1.1, "#2C3E50", "#111A22")}, setup="")
+        else:
+            fig.slot("diveLeg" + side, name, {"suitLeg": limb(leg_len, width * 1.1, "#2C3E50", "#111A22")}, setup="")
+            fig.slot("diveFoot" + side, paw, {"flipper": polygon([pt(0.1, 0.05), pt(-0.75, -0.15), pt(-0.75, 0.15),
+                                                                  pt(0.12, 0.12)], "#1ABC9C", "#0E6655")}, setup="")
+
+    for name in ("legFrontR", "legBackR"):
+        leg(name, darker(fur, 0.85), 0.3)
     fig.slot("earR", "earR", {"ear": ellipse((0.62, 0.3), dark, darker(dark), pos=(0.26, 0))})
     fig.slot("body", "body", {"body": ellipse((body_w * 1.1, body_h), fur, fur_line)})
     fig.slot("belly", "body", {"belly": ellipse((body_w * 0.6, body_h * 0.45), light, pos=(-0.1, -body_h * 0.18))})
@@ -592,11 +629,7 @@ def puppy():
     fig.slot("diveSuit", "body", {"suit": ellipse((body_w * 1.12, body_h * 1.02), "#2C3E50", "#111A22")}, setup="")
     fig.slot("diveBelt", "body", {"belt": rounded((0.18, body_h * 0.95), 0.08, "#7F8C8D", "#3B4444", pos=(0.2, 0))}, setup="")
     for name in ("legFrontL", "legBackL"):
-        fig.slot(name, name, {"leg": limb(leg_len, 0.25, fur, fur_line)})
-        paw = "paw" + name[3:]
-        fig.slot(paw, paw, {"paw": ellipse((0.36, 0.22), light, fur_line, pos=(-0.05, -0.02))})
-        fig.slot("diveFoot" + name[3:], paw, {"flipper": polygon([pt(0.1, 0.05), pt(-0.75, -0.15), pt(-0.75, 0.15),
-                                                                  pt(0.12, 0.12)], "#1ABC9C", "#0E6655")}, setup="")
+        leg(name, fur, 0.31)
     fig.slot("collar", "body", {"collar": rounded((0.16, body_h * 0.8), 0.08, "#E53935", "#8E2430",
                                                   pos=(-body_w * 0.4, body_h * 0.18), rotation=20)})
     fig.slot("tag", "body", {"tag": circle(0.09, "#FFD54F", "#B7950B", pos=(-body_w * 0.44, -body_h * 0.2))})
@@ -610,7 +643,7 @@ def puppy():
     fig.slot("tongue", "face", {"tongue": rounded((head_r * 0.32, head_r * 0.45), head_r * 0.16, TONGUE, darker(TONGUE),
                                                   pos=(0, -head_r * 0.82))}, setup="")
     add_face(fig, {"eye": head_r * 0.13, "eyeGap": head_r * 0.36, "eyeY": head_r * 0.3, "hair": dark,
-                   "mouth": head_r * 0.6, "mouthY": -head_r * 0.62})
+                   "mouth": head_r * 0.6, "mouthY": -head_r * 0.62, "nose": False})
     fig.slot("dogNose", "face", {"nose": ellipse((head_r * 0.45, head_r * 0.32), INK, pos=(0, -head_r * 0.2))})
     fig.slot("diveMask", "face", {"mask": rounded((head_r * 1.3, head_r * 0.6), head_r * 0.25, "#AEE3F599", "#1F618D",
                                                   pos=(0, head_r * 0.22), width=0.08)}, setup="")
@@ -663,7 +696,6 @@ def puppy_animations(fig, leg_len):
             "earL": {"rotate": keys([(0, -15), (2, -15)])},
             "earR": {"rotate": keys([(0, 15), (2, 15)])},
             "tail": {"rotate": keys([(0, -85), (1, -80), (2, -85)])},
-            "body": {"scale": keys([(0, [1, 0.96]), (2, [1, 0.96])])},
         },
         "slots": merge(face_keys(eyes="sad", brows="sad", mouth="sad"), hold([("tongue", "")]), blinking(2.0, 1.1)),
     }
@@ -672,13 +704,15 @@ def puppy_animations(fig, leg_len):
     a["sit"] = {
         "duration": 2.0,
         "bones": {
-            "body": {"rotate": keys([(0, 22), (2, 22)]), "translate": keys([(0, [0.1, -0.12]), (2, [0.1, -0.12])])},
-            "legFrontL": {"rotate": keys([(0, -22), (2, -22)])},
-            "legFrontR": {"rotate": keys([(0, -22), (2, -22)])},
-            "legBackL": {"rotate": keys([(0, 40), (2, 40)]), "scale": keys([(0, [0.6, 1]), (2, [0.6, 1])])},
-            "legBackR": {"rotate": keys([(0, 40), (2, 40)]), "scale": keys([(0, [0.6, 1]), (2, [0.6, 1])])},
-            "head": {"rotate": keys([(0, -22), (1, -19), (2, -22)])},
-            "tail": {"rotate": keys(wave(2.0, 12, offset=-30))},
+            # The body tips back (clockwise, the rear is on the right); legs and head turn back
+            # upright against it.
+            "body": {"rotate": keys([(0, -20), (2, -20)]), "translate": keys([(0, [0.1, -0.2]), (2, [0.1, -0.2])])},
+            "legFrontL": {"rotate": keys([(0, 20), (2, 20)])},
+            "legFrontR": {"rotate": keys([(0, 20), (2, 20)])},
+            "legBackL": {"rotate": keys([(0, -45), (2, -45)]), "scale": keys([(0, [0.55, 1]), (2, [0.55, 1])])},
+            "legBackR": {"rotate": keys([(0, -45), (2, -45)]), "scale": keys([(0, [0.55, 1]), (2, [0.55, 1])])},
+            "head": {"rotate": keys([(0, 20), (1, 23), (2, 20)])},
+            "tail": {"rotate": keys(wave(2.0, 12, offset=-10))},
         },
         "slots": merge(face_keys(), hold([("tongue", "")]), blinking(2.0, 1.4)),
     }
@@ -709,6 +743,23 @@ def puppy_animations(fig, leg_len):
 # ---------------------------------------------------------------- output
 
 
+def format_json(value, indent=0, used=0, width=100):
+    """Indented JSON that keeps small objects and arrays on one line, so files stay readable.
+    `used` is how much of the current line is taken already (a key)."""
+    flat = json.dumps(value, separators=(", ", ": "))
+    if indent + used + len(flat) <= width or not isinstance(value, (dict, list)) or not value:
+        return flat
+    pad, inner = " " * indent, " " * (indent + 2)
+    if isinstance(value, dict):
+        items = []
+        for k, v in value.items():
+            key = json.dumps(k) + ": "
+            items.append(inner + key + format_json(v, indent + 2, len(key), width))
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    items = [inner + format_json(v, indent + 2, 0, width) for v in value]
+    return "[\n" + ",\n".join(items) + "\n" + pad + "]"
+
+
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
     figures = {name: person(params) for name, params in PEOPLE.items()}
@@ -717,8 +768,7 @@ def main():
         path = os.path.join(OUT_DIR, name + ".json")
         with open(path, "w", encoding="utf-8") as f:
             f.write("// Generated by tools/skeletons/generate_family.py; edit the script, not this file.\n")
-            json.dump(fig.document(), f, indent=1, sort_keys=False)
-            f.write("\n")
+            f.write(format_json(fig.document()) + "\n")
         print("wrote", os.path.relpath(path))
 
 

@@ -1,9 +1,8 @@
 // Track operations of the animation state, frame by frame with the 1/60 s clock.
-#include "engine/skeleton/AnimationState.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
 #include "tests/engine/skeleton/SkeletonTestData.h"
 
@@ -87,8 +86,7 @@ const TrackCase kTrackCases[] = {
     {"a delay of 0 after a playing loop waits for the end of the running cycle",
      {{1, Op::Set, "short", true}, {40, Op::Add, "wave", true, 0}},
      70,
-     {"1:start:short", "31:complete:short", "61:complete:short", "61:end:short",
-      "61:start:wave"}},
+     {"1:start:short", "31:complete:short", "61:complete:short", "61:end:short", "61:start:wave"}},
     {"setting replaces the current entry and drops the queue",
      {{1, Op::Set, "long"}, {1, Op::Add, "short", false, 0.5f}, {10, Op::Set, "wave"}},
      80,
@@ -124,10 +122,18 @@ TEST(AnimationStateTest, TrackOperations) {
       for (const Op& op : c.ops) {
         if (op.frame != f) continue;
         switch (op.kind) {
-          case Op::Set: ASSERT_TRUE(run.state().SetAnimation(0, op.name, op.loop)); break;
-          case Op::Add: ASSERT_TRUE(run.state().AddAnimation(0, op.name, op.loop, op.delay)); break;
-          case Op::Clear: run.state().ClearTrack(0); break;
-          case Op::TimeScale: run.state().SetTimeScale(op.delay); break;
+          case Op::Set:
+            ASSERT_TRUE(run.state().SetAnimation(0, op.name, op.loop));
+            break;
+          case Op::Add:
+            ASSERT_TRUE(run.state().AddAnimation(0, op.name, op.loop, op.delay));
+            break;
+          case Op::Clear:
+            run.state().ClearTrack(0);
+            break;
+          case Op::TimeScale:
+            run.state().SetTimeScale(op.delay);
+            break;
         }
       }
       run.Update();
@@ -172,8 +178,9 @@ TEST(AnimationStateTest, UnknownAnimationIsReportedAndChangesNothing) {
   TrackEntryPtr playing = run.state().SetAnimation(0, "wave", true);
   EXPECT_EQ(run.state().SetAnimation(0, "nope", true), nullptr);
   EXPECT_EQ(run.state().AddAnimation(0, "nope", true, 0), nullptr);
-  EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Skeleton figure.json has no animation 'nope'",
-                                                    "Skeleton figure.json has no animation 'nope'"}));
+  EXPECT_EQ(log.Errors(),
+            (std::vector<std::string>{"Skeleton figure.json has no animation 'nope'",
+                                      "Skeleton figure.json has no animation 'nope'"}));
   EXPECT_EQ(run.state().GetCurrent(0), playing);
   EXPECT_TRUE(run.state().GetQueue(0).empty());
 }
@@ -191,7 +198,8 @@ TEST(AnimationStateTest, EntryNotificationsComeBeforeTheStatesAndListenersMaySet
   run.state().OnComplete().Add([&](TrackEntry&) { order.push_back("state complete"); });
   run.Update();
   run.RunFrames(30);
-  EXPECT_EQ(order, (std::vector<std::string>{"entry complete short", "state complete", "entry end"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"entry complete short", "state complete", "entry end"}));
   EXPECT_EQ(run.events(), (std::vector<std::string>{"1:start:short", "31:complete:short",
                                                     "31:end:short", "31:start:wave"}));
   EXPECT_EQ(run.state().GetCurrent(0)->animationName(), "wave");
@@ -209,7 +217,7 @@ TEST(AnimationStateTest, HigherTracksOverrideWhatTheyKeyAndClearedTracksLeaveThe
   for (int i = 0; i < 15; ++i) state.Update(kFrame);  // 0.25 s
   state.Apply(skeleton);
   EXPECT_NEAR(skeleton.FindBone("arm")->rotation, 90 + 45, 1e-3);  // only track 0 keys the arm
-  EXPECT_FLOAT_EQ(skeleton.FindBone("hip")->rotation, 0);           // stepped: holds key 0
+  EXPECT_FLOAT_EQ(skeleton.FindBone("hip")->rotation, 0);          // stepped: holds key 0
   state.ClearTrack(0);
   state.Apply(skeleton);
   EXPECT_FLOAT_EQ(skeleton.FindBone("arm")->rotation, 90);

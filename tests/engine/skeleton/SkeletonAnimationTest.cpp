@@ -1,11 +1,10 @@
 // The figure component in a running engine: scene fields, frame timing, drawing, bone
 // positions in the scene, and the operations that content calls by name.
-#include "engine/skeleton/SkeletonAnimation.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "tests/engine/skeleton/SkeletonFixture.h"
 
 using namespace engine;
@@ -96,7 +95,8 @@ TEST_F(SkeletonSceneTest, DrawsVisibleSlotsInOrderOnItsLayerAtTheObjectsPlace) {
     kinds.push_back(std::get<ShapeDraw>(c.payload).kind);
   }
   // body, eyes, hand: the hat is the winter skin's.
-  EXPECT_EQ(kinds, (std::vector<ShapeKind>{ShapeKind::Ellipse, ShapeKind::Ellipse, ShapeKind::Ellipse}));
+  EXPECT_EQ(kinds,
+            (std::vector<ShapeKind>{ShapeKind::Ellipse, ShapeKind::Ellipse, ShapeKind::Ellipse}));
   const DrawCommand& body = Frame().commands()[0];
   const auto& shape = std::get<ShapeDraw>(body.payload);
   EXPECT_FLOAT_EQ(shape.outlineWidth, 0.1f);
@@ -148,9 +148,10 @@ TEST_F(SkeletonSceneTest, AFigureWithoutSkeletonDataReportsAndDrawsNothing) {
   EXPECT_FALSE(figure->SetSkin("winter"));
   engine_.RunFrame();
   EXPECT_TRUE(Frame().empty());
-  EXPECT_EQ(log_.Errors(), (std::vector<std::string>{
-                               "SkeletonAnimation has no skeleton data to play 'idle'",
-                               "SkeletonAnimation has no skeleton data to take the skin 'winter'"}));
+  EXPECT_EQ(log_.Errors(),
+            (std::vector<std::string>{
+                "SkeletonAnimation has no skeleton data to play 'idle'",
+                "SkeletonAnimation has no skeleton data to take the skin 'winter'"}));
   ASSERT_EQ(log_.records().size(), 2u);
   EXPECT_EQ(log_.records()[0].context, "Empty");
 }

@@ -1,13 +1,12 @@
 // Bad skeleton files: each problem is reported once with the file and the JSON path, and the
 // rest of the figure still loads.
-#include "engine/skeleton/SkeletonJson.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
+#include "engine/skeleton/SkeletonJson.h"
 #include "tests/engine/skeleton/SkeletonTestData.h"
 
 using namespace engine;
@@ -24,7 +23,9 @@ struct BadCase {
 
 const BadCase kBadCases[] = {
     {"not an object", "[]", false, {"figure.json at /: expected an object, found an array"}},
-    {"no bones", R"({"slots": []})", false,
+    {"no bones",
+     R"({"slots": []})",
+     false,
      {"figure.json at /bones: a skeleton needs at least one bone"}},
     {"bones",
      R"({"bones": [{"name": "root"}, {"parent": "root"}, {"name": "root"},
@@ -45,7 +46,8 @@ const BadCase kBadCases[] = {
                                      "z": {"type": "polygon", "points": [[0, 0], [1, 1]]}}}}})",
      true,
      {"figure.json at /slots/0/bone: unknown bone 'nope'",
-      "figure.json at /slots/2/color: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"blue\"",
+      "figure.json at /slots/2/color: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found "
+      "\"blue\"",
       "figure.json at /skins/default/b/w: missing field 'type'",
       "figure.json at /skins/default/b/x/type: unknown value 'blob'",
       "figure.json at /skins/default/b/y/radius: must be above 0",
@@ -70,7 +72,8 @@ const BadCase kBadCases[] = {
       "figure.json at /animations/a/bones/root/rotate/2: missing field 'time'",
       "figure.json at /animations/a/bones/root/rotate/3: missing field 'value'",
       "figure.json at /animations/a/bones/root/rotate/4/curve: unknown value 'bouncy'",
-      "figure.json at /animations/a/slots/s/attachment/0/name: no attachment 'hat' for slot 's' in any skin",
+      "figure.json at /animations/a/slots/s/attachment/0/name: no attachment 'hat' for slot 's' in "
+      "any skin",
       "figure.json at /animations/a/duration: must not be negative",
       "figure.json at /animations/b: expected an object, found an integer"}},
 };
@@ -96,8 +99,8 @@ TEST(SkeletonJsonTest, TheRestOfABrokenFigureStillLoads) {
   const Animation* a = animated->FindAnimation("a");
   ASSERT_NE(a, nullptr);
   ASSERT_EQ(a->bones.size(), 1u);
-  EXPECT_EQ(a->bones[0].rotate.size(), 1u);     // only the first key was good
-  EXPECT_FLOAT_EQ(a->duration, 0.5f);           // a bad duration falls back to the last key
+  EXPECT_EQ(a->bones[0].rotate.size(), 1u);  // only the first key was good
+  EXPECT_FLOAT_EQ(a->duration, 0.5f);        // a bad duration falls back to the last key
   EXPECT_EQ(animated->FindAnimation("b"), nullptr);
 }
 
@@ -126,10 +129,9 @@ TEST(SkeletonJsonTest, FilesLoadThroughTheAssetStoreAndMissingOnesAreReported) {
   ASSERT_TRUE(bad);
   EXPECT_EQ(bad->name, "skeleton/empty_bone_name.json");
   EXPECT_EQ(LoadSkeletonData(store, "skeleton/nope.json"), nullptr);
-  EXPECT_EQ(log.Errors(),
-            (std::vector<std::string>{
-                "skeleton/empty_bone_name.json at /bones/1/name: must not be empty",
-                "Cannot load skeleton/nope.json: cannot open the file"}));
+  EXPECT_EQ(log.Errors(), (std::vector<std::string>{
+                              "skeleton/empty_bone_name.json at /bones/1/name: must not be empty",
+                              "Cannot load skeleton/nope.json: cannot open the file"}));
 }
 
 }  // namespace

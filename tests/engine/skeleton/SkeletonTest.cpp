@@ -1,11 +1,10 @@
 // Posing a figure: world positions through the bone chain, mirroring, attachments, skins and
 // timeline sampling.
-#include "engine/skeleton/Skeleton.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/Skeleton.h"
 #include "tests/engine/skeleton/SkeletonTestData.h"
 
 using namespace engine;
@@ -71,10 +70,11 @@ TEST_F(SkeletonTest, AttachmentsSwapByNameAndUnknownNamesChangeNothing) {
   EXPECT_EQ(eyes->attachmentName(), "closed");
   EXPECT_TRUE(skeleton_.SetAttachment("eyes", ""));
   EXPECT_EQ(eyes->attachment(), nullptr);
-  EXPECT_EQ(log_.Errors(),
-            (std::vector<std::string>{
-                "Skeleton figure.json has no attachment 'winking' for slot 'eyes' in skin 'default'",
-                "Skeleton figure.json has no slot 'tail'"}));
+  EXPECT_EQ(
+      log_.Errors(),
+      (std::vector<std::string>{
+          "Skeleton figure.json has no attachment 'winking' for slot 'eyes' in skin 'default'",
+          "Skeleton figure.json has no slot 'tail'"}));
 }
 
 TEST_F(SkeletonTest, SkinsDressSlotsAndFallBackToTheDefaultSkin) {

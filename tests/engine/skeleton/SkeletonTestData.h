@@ -55,7 +55,8 @@ inline const char* kFigureJson = R"({
 })";
 
 // Reads skeleton data from JSON text as if it were the file "figure.json".
-inline std::shared_ptr<engine::skeleton::SkeletonData> ReadFigure(const std::string& text = kFigureJson) {
+inline std::shared_ptr<engine::skeleton::SkeletonData> ReadFigure(
+    const std::string& text = kFigureJson) {
   engine::Json root;
   std::string error;
   if (!engine::ParseJson(text, root, error)) return nullptr;
