@@ -7,6 +7,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/skeleton/SkeletonSystem.h"
 
 namespace brightway {
 
@@ -16,6 +17,7 @@ void InstallEngineAreas(engine::Engine& engine, bool headless) {
   engine::RegisterInputTypes();
   // Input first in the frame, drawing last; the order of systems is the order of their hooks.
   engine.AddSystem<engine::InputSystem>(engine);
+  engine::InstallSkeleton(engine);
   auto& render = engine.AddSystem<engine::RenderSystem>();
   if (headless) render.SetBackend(std::make_unique<engine::NullRenderBackend>());
 }
