@@ -40,3 +40,28 @@ Rect ScreenBounds(const Affine2D& toScreen, const Rect& local) {
 }
 
 }  // namespace engine::raster
+
+namespace engine::raster {
+
+bool RowSpan(const Affine2D& toLocal, const Rect& local, float screenY, int& x0, int& x1) {
+  double lo = -1e9, hi = 1e9;
+  auto limit = [&](double slope, double offset, double min, double max) {
+    if (std::fabs(slope) < 1e-12) {
+      if (offset < min || offset > max) lo = 1, hi = 0;
+      return;
+    }
+    double a = (min - offset) / slope, b = (max - offset) / slope;
+    if (a > b) std::swap(a, b);
+    lo = std::max(lo, a);
+    hi = std::min(hi, b);
+  };
+  limit(toLocal.a, toLocal.c * screenY + toLocal.tx, local.min.x, local.max.x);
+  limit(toLocal.b, toLocal.d * screenY + toLocal.ty, local.min.y, local.max.y);
+  if (hi < lo) return false;
+  // Pixel centres are at x + 0.5.
+  x0 = std::max(x0, static_cast<int>(std::ceil(lo - 0.5)));
+  x1 = std::min(x1, static_cast<int>(std::floor(hi - 0.5)) + 1);
+  return x1 > x0;
+}
+
+}  // namespace engine::raster

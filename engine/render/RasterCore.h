@@ -97,3 +97,37 @@ inline float LocalUnitsPerPixelAlong(const Affine2D& toLocal, Vec2 g) {
 inline float MeanScale(const Affine2D& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
 
 }  // namespace engine::raster
+
+namespace engine::raster {
+
+// The pixels [x0, x1) of a row (pixel centre height screenY) whose centres map inside the
+// local rectangle; lets rotated pictures skip the empty corners of their bounding box.
+bool RowSpan(const Affine2D& toLocal, const Rect& local, float screenY, int& x0, int& x1);
+
+// Integer blending of a premultiplied pixel over another.
+inline Pixel BlendPixel(Pixel dst, Pixel src) {
+  uint32_t inv = 255 - PixelA(src);
+  if (inv == 0) return src;
+  uint32_t rb = (dst & 0x00FF00FFu) * inv + 0x00800080u;
+  rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+  uint32_t ag = ((dst >> 8) & 0x00FF00FFu) * inv + 0x00800080u;
+  ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+  return (rb | ag) + src;
+}
+
+// Scales all four channels of a premultiplied pixel by f / 256 (f in 0..256).
+inline Pixel ScalePixel(Pixel p, uint32_t f) {
+  uint32_t rb = (((p & 0x00FF00FFu) * f + 0x00800080u) >> 8) & 0x00FF00FFu;
+  uint32_t ag = (((p >> 8) & 0x00FF00FFu) * f + 0x00800080u) & 0xFF00FF00u;
+  return rb | ag;
+}
+
+// Mixes two pixels: a weighted f / 256 towards q.
+inline Pixel LerpPixel(Pixel p, Pixel q, uint32_t f) {
+  uint32_t g = 256 - f;
+  uint32_t rb = (((p & 0x00FF00FFu) * g + (q & 0x00FF00FFu) * f + 0x00800080u) >> 8) & 0x00FF00FFu;
+  uint32_t ag = (((p >> 8) & 0x00FF00FFu) * g + ((q >> 8) & 0x00FF00FFu) * f + 0x00800080u) & 0xFF00FF00u;
+  return rb | ag;
+}
+
+}  // namespace engine::raster

@@ -62,6 +62,87 @@ float Bilinear(const std::vector<uint8_t>& mask, int w, int h, float sx, float s
           (at(x0, y0 + 1) * (1 - wx) + at(x0 + 1, y0 + 1) * wx) * wy) *
          (1.0f / 255.0f);
 }
+// The common case, in integer arithmetic: no emission and no fill mask. Texel coordinates are
+// affine in the screen position, so each pixel only adds steps; soft edges are worked out only
+// in the band along the border.
+void DrawPictureFast(const Target& target, const Job& job, const PictureDraw& picture,
+                     const Image& image, const IntRect& region, bool tiled) {
+  const DrawCommand& c = job.command;
+  const Affine2D& L = job.toLocal;
+  Rect b = picture.bounds;
+  Vec2 size = b.size();
+  float ux = std::sqrt(L.a * L.a + L.c * L.c), uy = std::sqrt(L.b * L.b + L.d * L.d);
+  if (ux <= 0 || uy <= 0) return;
+  const float invUx = 1 / ux, invUy = 1 / uy;
+  Rect grown{{b.min.x - ux, b.min.y - uy}, {b.max.x + ux, b.max.y + uy}};
+  Rect inner{{b.min.x + ux, b.min.y + uy}, {b.max.x - ux, b.max.y - uy}};
+  Box box = BoxOf(ScreenBounds(job.toScreen, b), target, job.clip);
+  box.y0 = std::max(box.y0, target.rowBegin);
+  box.y1 = std::min(box.y1, target.rowEnd);
+
+  // Texel position = origin + local * scale, per axis (flips turn the scale around).
+  float spanX = tiled ? picture.tileSize.x : size.x, spanY = tiled ? picture.tileSize.y : size.y;
+  float kx = (picture.flipX ? -1.0f : 1.0f) / spanX, ky = (picture.flipY ? 1.0f : -1.0f) / spanY;
+  float ox = picture.flipX ? 1.0f : 0.0f, oy = picture.flipY ? 0.0f : 1.0f;  // at local min
+
+  Color tint = c.color;
+  tint.a = std::clamp(tint.a, 0.0f, 1.0f);
+  bool plain = tint.r >= 1 && tint.g >= 1 && tint.b >= 1 && tint.a >= 1;
+  uint32_t tr = uint32_t(std::clamp(tint.r, 0.0f, 1.0f) * tint.a * 256 + 0.5f);
+  uint32_t tg = uint32_t(std::clamp(tint.g, 0.0f, 1.0f) * tint.a * 256 + 0.5f);
+  uint32_t tb = uint32_t(std::clamp(tint.b, 0.0f, 1.0f) * tint.a * 256 + 0.5f);
+  uint32_t ta = uint32_t(tint.a * 256 + 0.5f);
+  const float rx = float(region.x), ry = float(region.y), rw = float(region.w), rh = float(region.h);
+  const int right = region.x + region.w - 1, bottom = region.y + region.h - 1;
+  const int h = target.height();
+
+  for (int y = box.y0; y < box.y1; ++y) {
+    float sy = h - y - 0.5f;
+    int x0 = box.x0, x1 = box.x1;
+    if (!RowSpan(L, grown, sy, x0, x1)) continue;
+    int i0 = x0, i1 = x1;
+    if (!RowSpan(L, inner, sy, i0, i1)) i0 = i1 = x1;
+    Pixel* row = target.image->row(y);
+    Vec2 local = L.Apply({x0 + 0.5f, sy});
+    float u = ox + (local.x - b.min.x) * kx, v = oy + (local.y - b.min.y) * ky;
+    const float du = L.a * kx, dv = L.b * ky;
+    for (int x = x0; x < x1; ++x, local.x += L.a, local.y += L.b, u += du, v += dv) {
+      float cover = 1;
+      if (x < i0 || x >= i1) {
+        cover = std::min(Coverage(std::max(b.min.x - local.x, local.x - b.max.x) * invUx),
+                         Coverage(std::max(b.min.y - local.y, local.y - b.max.y) * invUy));
+        if (cover <= 0) continue;
+      }
+      float fu = tiled ? Frac(u) : u, fv = tiled ? Frac(v) : v;
+      float fx = rx + fu * rw - 0.5f, fy = ry + fv * rh - 0.5f;
+      float flx = std::floor(fx), fly = std::floor(fy);
+      int ix = int(flx), iy = int(fly);
+      uint32_t wx = uint32_t((fx - flx) * 256 + 0.5f), wy = uint32_t((fy - fly) * 256 + 0.5f);
+      int ix1 = ix + 1, iy1 = iy + 1;
+      if (tiled) {
+        // Wrapping inside the region keeps the seams between tiles smooth.
+        if (ix < region.x) ix = right;
+        if (ix1 > right) ix1 = region.x;
+        if (iy < region.y) iy = bottom;
+        if (iy1 > bottom) iy1 = region.y;
+      } else {
+        ix = std::clamp(ix, region.x, right);
+        ix1 = std::clamp(ix1, region.x, right);
+        iy = std::clamp(iy, region.y, bottom);
+        iy1 = std::clamp(iy1, region.y, bottom);
+      }
+      const Pixel* r0 = image.row(iy);
+      const Pixel* r1 = image.row(iy1);
+      Pixel p = LerpPixel(LerpPixel(r0[ix], r0[ix1], wx), LerpPixel(r1[ix], r1[ix1], wx), wy);
+      if (!plain)
+        p = PackPixel(uint8_t((PixelR(p) * tr + 128) >> 8), uint8_t((PixelG(p) * tg + 128) >> 8),
+                      uint8_t((PixelB(p) * tb + 128) >> 8), uint8_t((PixelA(p) * ta + 128) >> 8));
+      if (cover < 1) p = ScalePixel(p, uint32_t(cover * 256));
+      if (PixelA(p) == 0) continue;
+      row[x] = BlendPixel(row[x], p);
+    }
+  }
+}
 }  // namespace
 
 void DrawPicture(const Target& target, const Job& job, const PictureDraw& picture) {
@@ -82,6 +163,11 @@ void DrawPicture(const Target& target, const Job& job, const PictureDraw& pictur
     if (region.w <= 0 || region.h <= 0) texture = nullptr;
   }
   bool tiled = picture.tileSize.x > 0 && picture.tileSize.y > 0;
+  bool glows = c.emission.a > 0 && (c.emission.r > 0 || c.emission.g > 0 || c.emission.b > 0);
+  if (texture && !glows && c.fill.method == FillMethod::None) {
+    DrawPictureFast(target, job, picture, texture->image(), region, tiled);
+    return;
+  }
   Scan(target, box, job.toLocal, &c.fill, [&](Vec2, Vec2 local) {
     float cover = EdgeCoverage(job.toLocal, local, b);
     if (cover <= 0) return Rgba{};

@@ -88,14 +88,56 @@ void DrawShape(const Target& target, const Job& job, const ShapeDraw& shape) {
   if (half.x <= 0 || half.y <= 0) return;
   float radius = std::clamp(shape.cornerRadius, 0.0f, std::min(half.x, half.y));
   bool ellipse = shape.kind == ShapeKind::Ellipse;
+  const Affine2D& L = job.toLocal;
   Box box = BoxOf(ScreenBounds(job.toScreen, b), target, job.clip);
-  Scan(target, box, job.toLocal, &job.command.fill, [&](Vec2, Vec2 local) {
+  auto edge = [&](Vec2 local) {
     Distance d = ellipse ? Ellipse(local, center, half) : RoundedBox(local, center, half, radius);
-    float perPixel = LocalUnitsPerPixelAlong(job.toLocal, d.gradient);
+    float perPixel = LocalUnitsPerPixelAlong(L, d.gradient);
     if (perPixel <= 0) return Rgba{};
     return Compose(job, shape, Coverage(d.value / perPixel),
                    Coverage((d.value + shape.outlineWidth) / perPixel));
-  });
+  };
+  if (job.command.fill.method != FillMethod::None) {
+    Scan(target, box, L, &job.command.fill, [&](Vec2, Vec2 local) { return edge(local); });
+    return;
+  }
+  // Inside a rectangle kept clear of the corners, the outline and a pixel of soft edge, every
+  // pixel gets the same colour; only the border band needs distances.
+  float ux = std::sqrt(L.a * L.a + L.c * L.c), uy = std::sqrt(L.b * L.b + L.d * L.d);
+  float inset = (shape.outlineWidth > 0 ? shape.outlineWidth : 0.0f);
+  Vec2 keep = ellipse ? half * 0.70f : half - Vec2{radius * 0.3f, radius * 0.3f};
+  Rect inner{{center.x - keep.x + inset + ux, center.y - keep.y + inset + uy},
+             {center.x + keep.x - inset - ux, center.y + keep.y - inset - uy}};
+  Rect outer{{b.min.x - ux, b.min.y - uy}, {b.max.x + ux, b.max.y + uy}};
+  Rgba solid = shape.filled ? Shade(job.command.color, 1, job.command.emission) : Rgba{};
+  Pixel solidPixel = PackPixel(uint8_t(std::min(solid.r, 1.0f) * 255 + 0.5f),
+                               uint8_t(std::min(solid.g, 1.0f) * 255 + 0.5f),
+                               uint8_t(std::min(solid.b, 1.0f) * 255 + 0.5f),
+                               uint8_t(std::min(solid.a, 1.0f) * 255 + 0.5f));
+  bool glows = job.command.emission.a > 0;
+  box.y0 = std::max(box.y0, target.rowBegin);
+  box.y1 = std::min(box.y1, target.rowEnd);
+  const int h = target.height();
+  for (int y = box.y0; y < box.y1; ++y) {
+    float sy = h - y - 0.5f;
+    int x0 = box.x0, x1 = box.x1;
+    if (!RowSpan(L, outer, sy, x0, x1)) continue;
+    int i0 = x0, i1 = x1;
+    if (inner.max.x <= inner.min.x || inner.max.y <= inner.min.y || !RowSpan(L, inner, sy, i0, i1))
+      i0 = i1 = x1;
+    Pixel* row = target.image->row(y);
+    Vec2 local = L.Apply({x0 + 0.5f, sy});
+    for (int x = x0; x < x1; ++x, local.x += L.a, local.y += L.b) {
+      if (x >= i0 && x < i1) {
+        // A glow can make a colour brighter than its alpha, which only the float blend clamps.
+        if (glows) Blend(row[x], solid);
+        else if (PixelA(solidPixel) > 0) row[x] = BlendPixel(row[x], solidPixel);
+        continue;
+      }
+      Rgba c = edge(local);
+      if (c.a > 0 || c.r > 0 || c.g > 0 || c.b > 0) Blend(row[x], c);
+    }
+  }
 }
 
 }  // namespace engine::raster

@@ -34,6 +34,16 @@ class RasterizerTest : public ::testing::Test {
     SoftwareRasterizer(threads).Render(list_, image_);
   }
   static std::string Hex(Pixel p) { return StraightColor(p).ToHex(); }
+  // Equal to the colour within one level per channel (8-bit rounding of blends).
+  static ::testing::AssertionResult Looks(Pixel actual, const std::string& hex) {
+    Color c;
+    if (!Color::FromHex(hex, c)) return ::testing::AssertionFailure() << "bad colour " << hex;
+    Pixel expected = PremultipliedPixel(c);
+    for (int shift = 0; shift < 32; shift += 8)
+      if (std::abs(int((actual >> shift) & 0xFF) - int((expected >> shift) & 0xFF)) > 1)
+        return ::testing::AssertionFailure() << Hex(actual) << " is not " << hex;
+    return ::testing::AssertionSuccess();
+  }
 
   DrawList list_;
   Image image_;
@@ -60,9 +70,9 @@ TEST_F(RasterizerTest, AlphaBlendsOverWhatIsBelowInOrder) {
   list_.AddRect(world_, {}, {{-2, -2}, {-1, -1}}, {1, 1, 1, 0});  // fully transparent
   Render();
   // Red at half over blue, then green at half over that.
-  EXPECT_EQ(Hex(At({1, 1})), "#408040FF");
-  EXPECT_EQ(Hex(At({-1.5f, -1.5f})), "#0000FFFF");
-  EXPECT_EQ(Hex(At({1, -1})), "#0000FFFF");
+  EXPECT_TRUE(Looks(At({1, 1}), "#408040FF"));
+  EXPECT_TRUE(Looks(At({-1.5f, -1.5f}), "#0000FFFF"));
+  EXPECT_TRUE(Looks(At({1, -1}), "#0000FFFF"));
 }
 
 TEST_F(RasterizerTest, EdgesAreSoftAtSubpixelPositions) {
@@ -102,7 +112,7 @@ TEST_F(RasterizerTest, ShapesTable) {
       {{0, 3.5f}, kBlue},     {{0, 4.4f}, kGreen},   {{0, 4.6f}, kBlue},
   };
   for (const Row& r : rows)
-    EXPECT_EQ(Hex(At(r.at)), Hex(r.expected)) << "at " << r.at.x << ", " << r.at.y;
+    EXPECT_TRUE(Looks(At(r.at), Hex(r.expected))) << "at " << r.at.x << ", " << r.at.y;
 }
 
 TEST_F(RasterizerTest, TiledPictureRepeatsAndFlipsPerTile) {
@@ -122,12 +132,12 @@ TEST_F(RasterizerTest, TiledPictureRepeatsAndFlipsPerTile) {
   list_.AddPicture(world_, {}, flipped, Color::White());
   Render();
   for (float x : {0.25f, 1.25f, 2.25f, 3.25f}) {
-    EXPECT_EQ(Hex(At({x, 0.5f})), Hex(kRed)) << x;
-    EXPECT_EQ(Hex(At({x + 0.5f, 0.5f})), Hex(kGreen)) << x;
-    EXPECT_EQ(Hex(At({x, -1.5f})), Hex(kGreen)) << x;
-    EXPECT_EQ(Hex(At({x + 0.5f, -1.5f})), Hex(kRed)) << x;
+    EXPECT_TRUE(Looks(At({x, 0.5f}), Hex(kRed))) << x;
+    EXPECT_TRUE(Looks(At({x + 0.5f, 0.5f}), Hex(kGreen))) << x;
+    EXPECT_TRUE(Looks(At({x, -1.5f}), Hex(kGreen))) << x;
+    EXPECT_TRUE(Looks(At({x + 0.5f, -1.5f}), Hex(kRed))) << x;
   }
-  EXPECT_EQ(Hex(At({4.2f, 0.5f})), Hex(kBlue));
+  EXPECT_TRUE(Looks(At({4.2f, 0.5f}), Hex(kBlue)));
 }
 
 TEST_F(RasterizerTest, PictureIsTintedAndMissingPictureIsMagenta) {
@@ -143,9 +153,9 @@ TEST_F(RasterizerTest, PictureIsTintedAndMissingPictureIsMagenta) {
   flash.bounds = {{2, 0}, {3, 1}};
   list_.AddPicture(world_, {}, flash, {0, 0, 0, 1}).emission = {1, 1, 1, 0.5f};
   Render();
-  EXPECT_EQ(Hex(At({0.5f, 0.5f})), "#FF8000FF");
-  EXPECT_EQ(Hex(At({-1.5f, 0.5f})), "#FF00FFFF");
-  EXPECT_EQ(Hex(At({2.5f, 0.5f})), "#808080FF");
+  EXPECT_TRUE(Looks(At({0.5f, 0.5f}), "#FF8000FF"));
+  EXPECT_TRUE(Looks(At({-1.5f, 0.5f}), "#FF00FFFF"));
+  EXPECT_TRUE(Looks(At({2.5f, 0.5f}), "#808080FF"));
 }
 
 TEST_F(RasterizerTest, FillMaskShowsOnlyTheFilledPart) {
@@ -174,19 +184,19 @@ TEST_F(RasterizerTest, FillMaskShowsOnlyTheFilledPart) {
   DrawCommand& bar = list_.AddRect(world_, {}, {{0, 0}, {4, 1}}, {1, 0, 0, 1});
   bar.fill = {FillMethod::Horizontal, 0.5f, 0, true, {{0, 0}, {4, 1}}};
   Render();
-  EXPECT_EQ(Hex(At({1.5f, 0.5f})), Hex(kRed));
-  EXPECT_EQ(Hex(At({2.5f, 0.5f})), Hex(kBlue));
+  EXPECT_TRUE(Looks(At({1.5f, 0.5f}), Hex(kRed)));
+  EXPECT_TRUE(Looks(At({2.5f, 0.5f}), Hex(kBlue)));
 }
 
 TEST_F(RasterizerTest, LinesHaveTheirWidthAndRoundJoints) {
   list_.AddLine(world_, {}, {{-4, 0}, {0, 0}, {0, 3}}, 0.5f, {1, 0, 0, 0.5f});
   Render();
-  EXPECT_EQ(Hex(At({-2, 0.2f})), "#800080FF");
-  EXPECT_EQ(Hex(At({-2, 0.4f})), Hex(kBlue));
-  EXPECT_EQ(Hex(At({0.2f, 1.5f})), "#800080FF");
+  EXPECT_TRUE(Looks(At({-2, 0.2f}), "#800080FF"));
+  EXPECT_TRUE(Looks(At({-2, 0.4f}), Hex(kBlue)));
+  EXPECT_TRUE(Looks(At({0.2f, 1.5f}), "#800080FF"));
   // The joint is drawn once, not twice.
-  EXPECT_EQ(Hex(At({0, 0})), "#800080FF");
-  EXPECT_EQ(Hex(At({-4.4f, 0})), Hex(kBlue));
+  EXPECT_TRUE(Looks(At({0, 0}), "#800080FF"));
+  EXPECT_TRUE(Looks(At({-4.4f, 0}), Hex(kBlue)));
 }
 
 TEST_F(RasterizerTest, ScreenCommandsDrawAfterTheWorldAndClip) {
