@@ -1,6 +1,7 @@
 // Brightway: the command line and the main loop.
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/WindowRunner.h"
 
 int main(int argc, char** argv) {
   brightway::CommandLine options;
@@ -13,5 +14,8 @@ int main(int argc, char** argv) {
     std::fputs(brightway::CommandLineHelp(), stdout);
     return 0;
   }
+  // Scripts and the tour drive frames themselves, so they run without a window.
+  bool scripted = !options.script.empty() || options.tour;
+  if (!options.headless && !scripted && brightway::WindowAvailable()) return brightway::RunWindow(options);
   return brightway::RunHeadless(options);
 }
