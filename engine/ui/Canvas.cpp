@@ -27,16 +27,21 @@ Vec2 ScreenSize() {
 }
 
 // Runs the layout groups of an object, then brings each active child's rectangle up to date and
-// goes on below it, so every group sees its own rectangle already placed.
-void LayOutBranch(GameObject& object) {
+// goes on below it, so every group sees its own rectangle already placed. Rectangles are handed
+// down rather than looked up again from each child.
+void LayOutBranch(GameObject& object, const Rect& own) {
   for (LayoutGroup* group : object.GetComponents<LayoutGroup>())
-    if (group->isActiveAndEnabled()) group->Arrange();
+    if (group->isActiveAndEnabled()) group->Arrange(own);
   Transform& t = object.transform();
   for (int i = 0; i < t.childCount(); ++i) {
     GameObject& child = t.GetChild(i)->gameObject();
     if (!child.activeSelf() || child.IsDestroying()) continue;
-    if (auto* rt = child.GetComponent<RectTransform>()) rt->ApplyToTransform();
-    LayOutBranch(child);
+    Rect childRect;
+    if (auto* rt = child.GetComponent<RectTransform>())
+      childRect = rt->ApplyInParent(own);
+    else if (auto* nested = child.GetComponent<Canvas>())
+      childRect = nested->rect();
+    LayOutBranch(child, childRect);
   }
 }
 
@@ -180,7 +185,7 @@ void Canvas::RefreshLayout() {
     return;
   }
   DriveTransform();
-  LayOutBranch(gameObject());
+  LayOutBranch(gameObject(), rect());
 }
 
 std::vector<Canvas::Element> Canvas::ElementsInDrawOrder() const {

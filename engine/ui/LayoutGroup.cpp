@@ -23,9 +23,9 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
   return out;
 }
 
-Rect LayoutGroup::ContainerRect() const {
+void LayoutGroup::Arrange() {
   auto* rt = gameObject().GetComponent<RectTransform>();
-  return rt ? rt->rect() : Rect{};
+  Arrange(rt ? rt->rect() : Rect{});
 }
 
 namespace {
@@ -63,20 +63,20 @@ void GridLayoutGroup::Describe(TypeBuilder<GridLayoutGroup>& b) {
   SettingField(b, "constraintCount", &GridSettings::constraintCount);
 }
 
-void GridLayoutGroup::Arrange() {
+void GridLayoutGroup::Arrange(const Rect& container) {
   std::vector<RectTransform*> children = LayoutChildren();
-  std::vector<Rect> cells =
-      GridCells(ContainerRect(), settings_, static_cast<int>(children.size()));
-  for (size_t i = 0; i < children.size(); ++i) children[i]->PlaceOnParentRect(cells[i]);
+  std::vector<Rect> cells = GridCells(container, settings_, static_cast<int>(children.size()));
+  for (size_t i = 0; i < children.size(); ++i) children[i]->PlaceOnParentRect(cells[i], container);
 }
 
-void LinearLayoutGroup::Arrange() {
+void LinearLayoutGroup::Arrange(const Rect& container) {
   std::vector<RectTransform*> children = LayoutChildren();
   std::vector<Vec2> sizes;
   sizes.reserve(children.size());
-  for (RectTransform* child : children) sizes.push_back(child->size());
-  std::vector<Rect> cells = LinearCells(ContainerRect(), settings_, horizontal_, sizes);
-  for (size_t i = 0; i < children.size(); ++i) children[i]->PlaceOnParentRect(cells[i]);
+  for (RectTransform* child : children)
+    sizes.push_back(PlaceInParent(container, child->layout()).localRect.size());
+  std::vector<Rect> cells = LinearCells(container, settings_, horizontal_, sizes);
+  for (size_t i = 0; i < children.size(); ++i) children[i]->PlaceOnParentRect(cells[i], container);
 }
 
 void HorizontalLayoutGroup::Describe(TypeBuilder<HorizontalLayoutGroup>& b) { DescribeLinear(b); }

@@ -15,20 +15,22 @@ class RectTransform;
 
 class LayoutGroup : public Component {
  public:
-  // Places the children; runs only while the group is active and enabled.
-  virtual void Arrange() = 0;
+  // Places the children in the container's rectangle (its own RectTransform's); the canvas's
+  // layout pass runs it while the group is active and enabled.
+  virtual void Arrange(const Rect& container) = 0;
+  // Places the children now, outside a layout pass.
+  void Arrange();
 
  protected:
   // Active children with a RectTransform, in sibling order.
   std::vector<RectTransform*> LayoutChildren() const;
-  // The container's own rectangle (its RectTransform), empty without one.
-  Rect ContainerRect() const;
 };
 
 class GridLayoutGroup : public LayoutGroup {
  public:
   static void Describe(TypeBuilder<GridLayoutGroup>& b);
-  void Arrange() override;
+  using LayoutGroup::Arrange;
+  void Arrange(const Rect& container) override;
 
   const GridSettings& settings() const { return settings_; }
   void SetSettings(const GridSettings& s) { settings_ = s; }
@@ -56,7 +58,8 @@ class GridLayoutGroup : public LayoutGroup {
 // Children in a row (horizontal) or a column (vertical), each at its own size.
 class LinearLayoutGroup : public LayoutGroup {
  public:
-  void Arrange() override;
+  using LayoutGroup::Arrange;
+  void Arrange(const Rect& container) override;
   const LinearSettings& settings() const { return settings_; }
   void SetSettings(const LinearSettings& s) { settings_ = s; }
 

@@ -76,20 +76,37 @@ Rect RectTransform::rect() const {
 
 void RectTransform::AdoptOutsideMove() {
   if (!hasWritten_ || DrivenByCanvas()) return;
+  if (transform().localPosition().xy() == written_) return;
+  AdoptOutsideMove(parentRect());
+}
+
+void RectTransform::AdoptOutsideMove(const Rect& parent) {
+  if (!hasWritten_) return;
   Vec2 local = transform().localPosition().xy();
   if (local == written_) return;
-  layout_.anchoredPosition = local - AnchorReference(parentRect(), layout_);
+  layout_.anchoredPosition = local - AnchorReference(parent, layout_);
   written_ = local;
 }
 
-void RectTransform::ApplyToTransform() {
-  if (DrivenByCanvas()) return;
-  AdoptOutsideMove();
-  Vec2 pivot = PlaceInParent(parentRect(), layout_).pivotPosition;
+void RectTransform::Write(const Rect& parent) {
+  Vec2 pivot = PlaceInParent(parent, layout_).pivotPosition;
   Vec3 local = transform().localPosition();
   if (local.x != pivot.x || local.y != pivot.y) transform().SetLocalPosition({pivot, local.z});
   written_ = pivot;
   hasWritten_ = true;
+}
+
+void RectTransform::ApplyToTransform() {
+  if (DrivenByCanvas()) return;
+  Rect parent = parentRect();
+  AdoptOutsideMove(parent);
+  Write(parent);
+}
+
+Rect RectTransform::ApplyInParent(const Rect& parent) {
+  AdoptOutsideMove(parent);
+  Write(parent);
+  return PlaceInParent(parent, layout_).localRect;
 }
 
 Vec2 RectTransform::anchoredPosition() {
@@ -140,9 +157,14 @@ void RectTransform::SetSizeWithCurrentAnchors(Vec2 size) {
 }
 
 void RectTransform::PlaceOnParentRect(const Rect& target) {
-  AdoptOutsideMove();
-  FitLayoutToRect(parentRect(), target, layout_);
-  ApplyToTransform();
+  if (DrivenByCanvas()) return;
+  PlaceOnParentRect(target, parentRect());
+}
+
+void RectTransform::PlaceOnParentRect(const Rect& target, const Rect& parent) {
+  AdoptOutsideMove(parent);
+  FitLayoutToRect(parent, target, layout_);
+  Write(parent);
 }
 
 std::array<Vec2, 4> RectTransform::GetWorldCorners() const {

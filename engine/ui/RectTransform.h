@@ -43,6 +43,8 @@ class RectTransform : public Component {
   void SetSizeWithCurrentAnchors(Vec2 size);
   // Puts the element exactly on a rectangle of the parent's local space (layout groups).
   void PlaceOnParentRect(const Rect& target);
+  // The same when the parent's rectangle is already known (a layout pass).
+  void PlaceOnParentRect(const Rect& target, const Rect& parent);
   // The parent's rectangle in the parent's local space: its RectTransform, or the canvas when the
   // parent is a canvas without one, or an empty rectangle at the parent's origin.
   Rect parentRect() const;
@@ -66,13 +68,18 @@ class RectTransform : public Component {
   // The closest canvas at or above this object.
   Canvas* canvas() const;
 
-  // Writes the pivot position into the Transform after taking over any outside move. Called by
-  // the canvas's layout pass; harmless to call at any time.
+  // Writes the pivot position into the Transform after taking over any outside move. Harmless
+  // to call at any time.
   void ApplyToTransform();
+  // The canvas's layout pass: the same with the parent's rectangle already known (this element
+  // is below a canvas, so never a root canvas itself). Returns this element's rectangle.
+  Rect ApplyInParent(const Rect& parent);
 
  private:
   // Folds an outside change of the Transform's local position into anchoredPosition.
   void AdoptOutsideMove();
+  void AdoptOutsideMove(const Rect& parent);
+  void Write(const Rect& parent);
   bool DrivenByCanvas() const;
   static void DescribeLayoutValue(TypeBuilder<RectTransform>& b, const std::string& name,
                                   Vec2 RectLayout::*member);
