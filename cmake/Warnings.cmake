@@ -1,10 +1,10 @@
 # Every target of ours gets the same strict warnings; third-party headers come in as system headers.
 function(brightway_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Werror)
-  # GCC 12 reports false -Wrestrict errors inside std::string at -O2 (GCC bug 105329), which
-  # breaks Release builds on plain string concatenation.
+  # GCC 12 reports false overlaps and overflows in std::string and std::vector code at -O2
+  # (its bugs 105329 and 106199).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE -Wno-restrict)
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-stringop-overflow)
   endif()
 endfunction()
 
