@@ -104,7 +104,8 @@ void Engine::ForEachLive(void (Component::*callback)(), const char* name) {
 void Engine::RunFrame() {
   time_.BeginFrame(clock_->NextFrameDuration());
   scenes_->Update();
-  for (auto& s : systems_) s->OnInput();
+  // Systems are walked by index: an area may add its system from inside another one's hook.
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput();
 
   int steps = 0;
   if (!time_.paused() && time_.timeScale() > 0) {
@@ -122,20 +123,20 @@ void Engine::RunFrame() {
   for (int i = 0; i < steps; ++i) {
     RunPendingStarts();
     ForEachLive(&Component::OnPhysicsStep, "OnPhysicsStep");
-    for (auto& s : systems_) s->OnPhysicsStep(time_.fixedDeltaTime());
-    for (auto& s : systems_) s->OnAfterPhysicsStep();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnPhysicsStep(time_.fixedDeltaTime());
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAfterPhysicsStep();
   }
 
   RunPendingStarts();
   ForEachLive(&Component::OnUpdate, "OnUpdate");
   routines_.Step();
-  for (auto& s : systems_) s->OnAnimate();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAnimate();
   ForEachLive(&Component::OnLateUpdate, "OnLateUpdate");
   FlushDestroyed();
   std::erase(live_, nullptr);
   for (size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = static_cast<int>(i);
-  for (auto& s : systems_) s->OnEndOfFrame();
-  for (auto& s : systems_) s->OnDraw();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnEndOfFrame();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnDraw();
 }
 
 void Engine::RunFrames(int count) {
@@ -145,7 +146,7 @@ void Engine::RunFrames(int count) {
 void Engine::SetApplicationPaused(bool paused) {
   if (time_.paused() == paused) return;
   time_.SetPaused(paused);
-  for (auto& s : systems_) s->OnApplicationPause(paused);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnApplicationPause(paused);
   size_t count = live_.size();
   for (size_t i = 0; i < count; ++i)
     if (Component* c = live_[i]; c && !c->IsDestroying())
