@@ -120,7 +120,7 @@ void Engine::RunFrame() {
       if (steps == 5) physicsAccumulator_ = 0;  // a long stall is not caught up
     }
   }
-  for (int i = 0; i < steps; ++i) {
+  for (int step = 0; step < steps; ++step) {
     RunPendingStarts();
     ForEachLive(&Component::OnPhysicsStep, "OnPhysicsStep");
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnPhysicsStep(time_.fixedDeltaTime());
