@@ -85,7 +85,7 @@ void EventSystem::Step(Record& r, const PointerState& p) {
   d.eventCamera = d.currentHit.camera;
 
   bool hovering = p.touching() || (p.device == PointerDevice::Mouse && !p.left);
-  Hover(r, hovering ? d.currentHit.gameObject.Get() : nullptr);
+  Hover(r, hovering ? d.currentHit.eventTarget() : nullptr);
   if (p.began) {
     if (r.pressed) Release(r, true);  // a press we never saw end
     Press(r);
@@ -113,7 +113,7 @@ void EventSystem::Hover(Record& r, GameObject* target) {
 
 void EventSystem::Press(Record& r) {
   PointerEventData& d = r.data;
-  GameObject* under = d.currentHit.gameObject.Get();
+  GameObject* under = d.currentHit.eventTarget();
   d.pressPosition = d.position;
   d.pressHit = d.currentHit;
   d.pressCamera = d.currentHit.camera;
@@ -163,7 +163,7 @@ void EventSystem::Release(Record& r, bool canceled) {
   if (!r.pressed) return;
   PointerEventData& d = r.data;
   r.pressed = false;
-  GameObject* under = d.currentHit.gameObject.Get();
+  GameObject* under = d.currentHit.eventTarget();
 
   if (GameObject* up = r.upTarget.Get()) ExecutePointerEvent(up, PointerEventKind::Up, d);
   GameObject* click = r.clickTarget.Get();
@@ -174,7 +174,7 @@ void EventSystem::Release(Record& r, bool canceled) {
     if (!canceled) {
       // The dragged thing usually sits under the finger; the drop is for what lies beneath it.
       PointerHit below = HitTest(d.position, d.dragTarget.Get());
-      if (GameObject* drop = FindPointerHandler(below.gameObject.Get(), PointerEventKind::Drop))
+      if (GameObject* drop = FindPointerHandler(below.eventTarget(), PointerEventKind::Drop))
         ExecutePointerEvent(drop, PointerEventKind::Drop, d);
     }
     if (GameObject* drag = d.dragTarget.Get())

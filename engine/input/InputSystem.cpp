@@ -1,11 +1,13 @@
 #include "engine/input/InputSystem.h"
 
 #include "engine/input/ColliderHitProvider.h"
+#include "engine/input/InterfaceHitProvider.h"
 #include "engine/render/WindowEvents.h"
 
 namespace engine {
 
 InputSystem::InputSystem(Engine& engine) : events_(engine) {
+  events_.AddHitProvider(std::make_unique<InterfaceHitProvider>());
   events_.AddHitProvider(std::make_unique<ColliderHitProvider>(engine));
   windowListener_ =
       WindowEvents::Listeners().Add([this](const WindowEvent& e) { OnWindowEvent(e); });

@@ -19,8 +19,13 @@ struct PointerHit {
   Vec2 screenPosition;
   Handle<Camera> camera;  // empty for overlay canvases
   bool interfaceElement = false;
+  // False for an element a canvas group switched off: it blocks what lies behind, but takes no
+  // events.
+  bool interactable = true;
 
   bool hit() const { return gameObject.Get() != nullptr; }
+  // The object pointer events go to, if any.
+  GameObject* eventTarget() const { return interactable ? gameObject.Get() : nullptr; }
 };
 
 class PointerHitProvider {
