@@ -17,9 +17,7 @@ class LayerMatrix {
 
   LayerMatrix() { rows_.fill(kAllLayers); }
   void Set(int a, int b, bool collide);
-  bool Collide(int a, int b) const {
-    return IsValidLayer(a) && (rows_[a] & Bit(b)) != 0;
-  }
+  bool Collide(int a, int b) const { return IsValidLayer(a) && (rows_[a] & Bit(b)) != 0; }
   // The layers that layer a collides with.
   uint32_t Row(int a) const { return IsValidLayer(a) ? rows_[a] : 0u; }
 

@@ -19,6 +19,7 @@ class b2Body;
 
 namespace engine {
 
+class Camera;
 class Collider2D;
 class Rigidbody2D;
 
@@ -61,9 +62,13 @@ class PhysicsWorld : public EngineSystem {
   std::vector<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction,
                                     float distance = std::numeric_limits<float>::infinity(),
                                     uint32_t layerMask = kAllLayers);
+  // The ray from a screen point (pixels, origin bottom left) through an orthographic camera runs
+  // into the screen, so it hits every collider under the point in front of the camera: nearest
+  // first, distance measured along z from the camera, normal zero.
+  std::vector<RaycastHit2D> RaycastFromScreen(const Camera& camera, Vec2 screenPoint,
+                                              uint32_t layerMask = kAllLayers);
   // Colliders under a point, sorted by depth (smaller z first) and then registration order, so
-  // that the caller can pick by its own drawing order. A camera's screen point goes through its
-  // ScreenToWorldPoint first.
+  // that the caller can pick by its own drawing order.
   std::vector<Collider2D*> OverlapPoint(Vec2 worldPoint, uint32_t layerMask = kAllLayers);
   std::vector<Collider2D*> OverlapCircle(Vec2 center, float radius,
                                          uint32_t layerMask = kAllLayers);

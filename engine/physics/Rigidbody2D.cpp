@@ -52,8 +52,7 @@ void Rigidbody2D::OnDisable() {
 }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
-  if (!physics::Accept(*this, "body type", static_cast<float>(type), BodyTypeProblem(type)))
-    return;
+  if (!physics::Accept(*this, "body type", static_cast<float>(type), BodyTypeProblem(type))) return;
   bodyType_ = type;
   if (!body_) return;
   body_->SetType(physics::ToB2(type));

@@ -13,6 +13,27 @@ bool InSimulation(const Collider2D& c) {
   return c.simulated() && c.isActiveAndEnabled() && !c.IsDestroying();
 }
 
+// Box2D's contact functions for our two shape kinds are much cheaper than the general distance
+// test and agree with it, skins included.
+bool ShapesOverlap(const b2Shape& a, const b2Transform& xa, const b2Shape& b,
+                   const b2Transform& xb) {
+  b2Manifold m;
+  bool aCircle = a.GetType() == b2Shape::e_circle, bCircle = b.GetType() == b2Shape::e_circle;
+  if (aCircle && bCircle)
+    b2CollideCircles(&m, static_cast<const b2CircleShape*>(&a), xa,
+                     static_cast<const b2CircleShape*>(&b), xb);
+  else if (aCircle)
+    b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(&b), xb,
+                              static_cast<const b2CircleShape*>(&a), xa);
+  else if (bCircle)
+    b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(&a), xa,
+                              static_cast<const b2CircleShape*>(&b), xb);
+  else
+    b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(&a), xa,
+                      static_cast<const b2PolygonShape*>(&b), xb);
+  return m.pointCount > 0;
+}
+
 class CandidateQuery : public b2QueryCallback {
  public:
   explicit CandidateQuery(std::vector<b2Fixture*>& out) : out_(out) {}
@@ -28,7 +49,7 @@ class CandidateQuery : public b2QueryCallback {
 
 bool TriggerTracker::Eligible(const Collider2D& a, const Collider2D& b, const LayerMatrix& layers) {
   if (!a.isTrigger_ && !b.isTrigger_) return false;
-  if (!a.body_ && !b.body_) return false;  // two static colliders never meet
+  if (!a.body_ && !b.body_) return false;           // two static colliders never meet
   if (a.body_ && a.body_ == b.body_) return false;  // parts of one body
   return layers.Collide(a.layer_, b.layer_);
 }
@@ -50,20 +71,21 @@ void TriggerTracker::Update(const b2World& world, const std::vector<Collider2D*>
       // Two triggers find each other; keep the pair once.
       if (c->isTrigger_ && c->id_ < t->id_) continue;
       if (!Eligible(*t, *c, layers)) continue;
-      if (!b2TestOverlap(t->fixture_->GetShape(), 0, f->GetShape(), 0, tx,
+      if (!ShapesOverlap(*t->fixture_->GetShape(), tx, *f->GetShape(),
                          f->GetBody()->GetTransform()))
         continue;
-      next_.push_back(t->id_ < c->id_ ? Pair{t, c} : Pair{c, t});
+      Collider2D* first = t->id_ < c->id_ ? t : c;
+      Collider2D* second = first == t ? c : t;
+      next_.push_back({(uint64_t(first->id_) << 32) | second->id_, first, second});
     }
   }
-  auto key = [](const Pair& p) { return (uint64_t(p.a->id_) << 32) | p.b->id_; };
-  std::sort(next_.begin(), next_.end(), [&](const Pair& x, const Pair& y) { return key(x) < key(y); });
+  std::sort(next_.begin(), next_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
 
   size_t i = 0, j = 0;
   while (i < current_.size() || j < next_.size()) {
-    if (j == next_.size() || (i < current_.size() && key(current_[i]) < key(next_[j]))) {
+    if (j == next_.size() || (i < current_.size() && current_[i].key < next_[j].key)) {
       ended.push_back(current_[i++]);
-    } else if (i == current_.size() || key(next_[j]) < key(current_[i])) {
+    } else if (i == current_.size() || next_[j].key < current_[i].key) {
       began.push_back(next_[j++]);
     } else {
       ++i;

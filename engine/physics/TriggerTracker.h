@@ -16,6 +16,7 @@ class LayerMatrix;
 class TriggerTracker {
  public:
   struct Pair {
+    uint64_t key;   // both registration ids: the order of pairs
     Collider2D* a;  // the one registered first
     Collider2D* b;
   };

@@ -1,4 +1,6 @@
 // Ray casts, point and circle tests.
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 using namespace engine;
@@ -93,6 +95,26 @@ TEST_F(PhysicsTest, QueriesSeeWhatCodeDidThisFrame) {
   card->SetActive(true);
   EXPECT_EQ(world_.Raycast({10, 0}, {0, 1}).size(), 1u);
   EXPECT_TRUE(card->GetComponent<Collider2D>()->OverlapPoint({10.4f, 10.4f}));
+}
+
+// The screen's centre lies on the camera's axis; orthographic size 5 over 720 pixels makes 72
+// pixels a world unit.
+TEST_F(PhysicsTest, ScreenRaysGoThroughTheCameraIntoTheScreen) {
+  Screen::SetSize(1280, 720);
+  GameObject* eye = GameObject::Create("Camera");
+  eye->transform().SetPosition({10, 0, -10});
+  auto* camera = eye->AddComponent<Camera>();
+  Spawn("Behind", {11, 0}, {Body::None, Shape::Box, false, 0, -20});
+  Spawn("Card", {11, 0}, {Body::None, Shape::Box, true, 0, 2});
+  Spawn("Table", {11, 0}, {Body::None, Shape::Box, false, 1, 5});
+  auto hits = world_.RaycastFromScreen(*camera, {640 + 72, 360});
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].collider->name(), "Card");
+  EXPECT_NEAR(hits[0].distance, 12, 1e-4f);
+  EXPECT_NEAR(hits[0].point.x, 11, 1e-4f);
+  EXPECT_EQ(hits[1].collider->name(), "Table");
+  EXPECT_EQ(world_.RaycastFromScreen(*camera, {640 + 72, 360}, LayerMatrix::Bit(1)).size(), 1u);
+  EXPECT_TRUE(world_.RaycastFromScreen(*camera, {640, 360}).empty());
 }
 
 }  // namespace

@@ -26,10 +26,16 @@ TEST_F(PhysicsTest, SettersRefuseValuesBox2DCannotTake) {
   auto* circle = o->AddComponent<CircleCollider2D>();
   auto* box = o->AddComponent<BoxCollider2D>();
   const std::vector<RefusedCase> cases = {
-      {"zero size", [](GameObject& g) { g.GetComponent<BoxCollider2D>()->SetSize({0, 1}); },
+      {"zero size",
+       [](GameObject& g) {
+         g.GetComponent<BoxCollider2D>()->SetSize({0, 1});
+       },
        "BoxCollider2D on 'Level/Ball' refused size (0, 1): both parts must be finite and "
        "greater than 0"},
-      {"nan size", [](GameObject& g) { g.GetComponent<BoxCollider2D>()->SetSize({kNaN, 1}); },
+      {"nan size",
+       [](GameObject& g) {
+         g.GetComponent<BoxCollider2D>()->SetSize({kNaN, 1});
+       },
        "BoxCollider2D on 'Level/Ball' refused size (nan, 1): both parts must be finite and "
        "greater than 0"},
       {"negative radius", [](GameObject& g) { g.GetComponent<CircleCollider2D>()->SetRadius(-1); },
@@ -38,18 +44,28 @@ TEST_F(PhysicsTest, SettersRefuseValuesBox2DCannotTake) {
        [](GameObject& g) { g.GetComponent<CircleCollider2D>()->SetRadius(kInf); },
        "CircleCollider2D on 'Level/Ball' refused radius inf: it must be finite and greater than 0"},
       {"nan offset",
-       [](GameObject& g) { g.GetComponent<CircleCollider2D>()->SetOffset({0, kNaN}); },
+       [](GameObject& g) {
+         g.GetComponent<CircleCollider2D>()->SetOffset({0, kNaN});
+       },
        "CircleCollider2D on 'Level/Ball' refused offset (0, nan): it must be finite"},
-      {"nan velocity", [](GameObject& g) { g.GetComponent<Rigidbody2D>()->SetVelocity({kNaN, 0}); },
+      {"nan velocity",
+       [](GameObject& g) {
+         g.GetComponent<Rigidbody2D>()->SetVelocity({kNaN, 0});
+       },
        "Rigidbody2D on 'Level/Ball' refused velocity (nan, 0): it must be finite"},
       {"infinite force",
-       [](GameObject& g) { g.GetComponent<Rigidbody2D>()->AddForce({0, -kInf}); },
+       [](GameObject& g) {
+         g.GetComponent<Rigidbody2D>()->AddForce({0, -kInf});
+       },
        "Rigidbody2D on 'Level/Ball' refused force (0, -inf): it must be finite"},
       {"zero mass", [](GameObject& g) { g.GetComponent<Rigidbody2D>()->SetMass(0); },
        "Rigidbody2D on 'Level/Ball' refused mass 0: it must be finite and greater than 0"},
       {"negative drag", [](GameObject& g) { g.GetComponent<Rigidbody2D>()->SetDrag(-0.5f); },
        "Rigidbody2D on 'Level/Ball' refused drag -0.5: it must be finite and not negative"},
-      {"nan position", [](GameObject& g) { g.GetComponent<Rigidbody2D>()->SetPosition({kNaN, 0}); },
+      {"nan position",
+       [](GameObject& g) {
+         g.GetComponent<Rigidbody2D>()->SetPosition({kNaN, 0});
+       },
        "Rigidbody2D on 'Level/Ball' refused position (nan, 0): it must be finite"},
       {"bad body type",
        [](GameObject& g) { g.GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D(7)); },

@@ -85,8 +85,8 @@ TEST_F(PhysicsTest, KinematicTriggerMovedByVelocityMeetsAStaticCollider) {
   boat->GetComponent<Rigidbody2D>()->SetVelocity({6, 0});
   int frames = 0;
   while (events_.empty() && frames < 60) engine_.RunFrame(), ++frames;
-  EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"Boat trigger-enter Reef",
-                                                    "Reef trigger-enter Boat"}));
+  EXPECT_EQ(TakeEvents(),
+            (std::vector<std::string>{"Boat trigger-enter Reef", "Reef trigger-enter Boat"}));
   // Entered at the first step that brought the circle (radius 0.5) to the box's face at
   // x = -0.5, give or take Box2D's skin of 0.01 on each shape.
   EXPECT_GE(boat->transform().position().x, -1.0f - 0.02f);
@@ -97,8 +97,8 @@ TEST_F(PhysicsTest, NoRepeatedEnterWhileTheOverlapLasts) {
   Spawn("Area", {0, 0}, {Body::Static, Shape::Box, true});
   Spawn("Ball", {0.2f, 0}, {Body::Kinematic, Shape::Circle, false});
   engine_.RunFrames(5);
-  EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"Area trigger-enter Ball",
-                                                    "Ball trigger-enter Area"}));
+  EXPECT_EQ(TakeEvents(),
+            (std::vector<std::string>{"Area trigger-enter Ball", "Ball trigger-enter Area"}));
 }
 
 enum class Leave { DisableCollider, Deactivate, Destroy };
@@ -176,8 +176,8 @@ TEST_F(PhysicsTest, SpawnedAlreadyOverlappingEntersAtTheNextStep) {
   Spawn("Fish", {0.1f, 0.1f}, {Body::Kinematic, Shape::Circle, false});
   EXPECT_TRUE(events_.empty());
   engine_.RunFrame();
-  EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"Area trigger-enter Fish",
-                                                    "Fish trigger-enter Area"}));
+  EXPECT_EQ(TakeEvents(),
+            (std::vector<std::string>{"Area trigger-enter Fish", "Fish trigger-enter Area"}));
 }
 
 TEST_F(PhysicsTest, CollidersOfOneBodyNeverTriggerEachOther) {
@@ -198,8 +198,8 @@ TEST_F(PhysicsTest, CallbacksMayChangeTheWorldWhileTheyAreTold) {
     if (what == "trigger-enter") other.gameObject().SetActive(false);
   };
   engine_.RunFrame();
-  EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"Area trigger-enter Coin",
-                                                    "Area trigger-exit Coin"}));
+  EXPECT_EQ(TakeEvents(),
+            (std::vector<std::string>{"Area trigger-enter Coin", "Area trigger-exit Coin"}));
   EXPECT_FALSE(coin->activeInHierarchy());
 }
 
@@ -214,9 +214,9 @@ TEST_F(PhysicsTest, AThrowingCallbackIsLoggedAndTheOthersAreStillTold) {
   area->AddComponent<ContactLog>()->lines = &events_;
   Spawn("Coin", {0.2f, 0}, {Body::None, Shape::Circle, false});
   engine_.RunFrame();
-  EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"Area trigger-enter Coin",
-                                                    "Area trigger-enter Coin",
-                                                    "Coin trigger-enter Area"}));
+  EXPECT_EQ(TakeEvents(),
+            (std::vector<std::string>{"Area trigger-enter Coin", "Area trigger-enter Coin",
+                                      "Coin trigger-enter Area"}));
   EXPECT_EQ(log_.Errors(),
             std::vector<std::string>{"Component.OnTriggerEnter2D on Area failed: boom"});
 }
@@ -229,14 +229,14 @@ TEST_F(PhysicsTest, TheCollisionMatrixAppliesToTriggersAndContacts) {
   Spawn("Ignored", {0.2f, 0}, {Body::None, Shape::Circle, false, 9});
   Spawn("Seen", {-0.2f, 0}, {Body::None, Shape::Circle, false, 10});
   engine_.RunFrame();
-  EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"Area trigger-enter Seen",
-                                                    "Seen trigger-enter Area"}));
+  EXPECT_EQ(TakeEvents(),
+            (std::vector<std::string>{"Area trigger-enter Seen", "Seen trigger-enter Area"}));
 
   // Turning the pair back on is picked up at the next step.
   world_.SetLayerCollision(8, 9, true);
   engine_.RunFrame();
-  EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"Area trigger-enter Ignored",
-                                                    "Ignored trigger-enter Area"}));
+  EXPECT_EQ(TakeEvents(),
+            (std::vector<std::string>{"Area trigger-enter Ignored", "Ignored trigger-enter Area"}));
 }
 
 TEST_F(PhysicsTest, ChangingAnObjectsLayerRefilters) {
@@ -247,8 +247,8 @@ TEST_F(PhysicsTest, ChangingAnObjectsLayerRefilters) {
   EXPECT_EQ(TakeEvents().size(), 2u);
   ball->SetLayer(5);
   engine_.RunFrame();
-  EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"Area trigger-exit Ball",
-                                                    "Ball trigger-exit Area"}));
+  EXPECT_EQ(TakeEvents(),
+            (std::vector<std::string>{"Area trigger-exit Ball", "Ball trigger-exit Area"}));
 }
 
 }  // namespace
