@@ -87,6 +87,7 @@ void AnimationState::DropQueue(Track& track) {
 }
 
 TrackEntryPtr AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
+  DrainNotices();
   const Animation* animation = FindOrReport(name);
   if (!animation) return nullptr;
   Track& t = TrackAt(track);
@@ -94,12 +95,12 @@ TrackEntryPtr AnimationState::SetAnimation(int track, std::string_view name, boo
   EndCurrent(t);
   TrackEntryPtr entry = MakeEntry(track, *animation, loop);
   StartEntry(t, entry);
-  DrainNotices();
   return entry;
 }
 
 TrackEntryPtr AnimationState::AddAnimation(int track, std::string_view name, bool loop,
                                            float delay) {
+  DrainNotices();
   const Animation* animation = FindOrReport(name);
   if (!animation) return nullptr;
   Track& t = TrackAt(track);
@@ -109,7 +110,6 @@ TrackEntryPtr AnimationState::AddAnimation(int track, std::string_view name, boo
   if (!previous) {
     if (delay <= 0) {
       StartEntry(t, entry);
-      DrainNotices();
       return entry;
     }
     t.idleTime = 0;
@@ -128,19 +128,19 @@ TrackEntryPtr AnimationState::AddAnimation(int track, std::string_view name, boo
 }
 
 void AnimationState::ClearTrack(int track) {
+  DrainNotices();
   if (track < 0 || track >= static_cast<int>(tracks_.size())) return;
   Track& t = tracks_[track];
   DropQueue(t);
   EndCurrent(t);
-  DrainNotices();
 }
 
 void AnimationState::ClearTracks() {
+  DrainNotices();
   for (auto& t : tracks_) {
     DropQueue(t);
     EndCurrent(t);
   }
-  DrainNotices();
 }
 
 TrackEntryPtr AnimationState::GetCurrent(int track) const {
@@ -204,7 +204,9 @@ void AnimationState::Notify(Notice notice, const TrackEntryPtr& entry) {
 }
 
 void AnimationState::DrainNotices() {
-  // Listeners may set animations; their notices join the queue and go out in order.
+  // Listeners may set animations; their notices join the queue and go out in order. Notices of
+  // a track operation wait for the next update (or operation), so listeners added to an entry
+  // right after setting it still hear it start.
   if (draining_) return;
   draining_ = true;
   for (size_t i = 0; i < notices_.size(); ++i) {

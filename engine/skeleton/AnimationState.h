@@ -109,7 +109,9 @@ class AnimationState {
   // Where the current frame number comes from (the engine's frame count in a scene).
   void SetFrameCounter(std::function<long long()> counter) { frameCounter_ = std::move(counter); }
 
-  // Notifications for every entry of every track, sent after the entry's own.
+  // Notifications for every entry of every track, sent after the entry's own. They go out in
+  // order at the next update (or before the next track operation), so a listener added to an
+  // entry right after SetAnimation hears its start.
   Event<TrackEntry&>& OnStart() { return onStart_; }
   Event<TrackEntry&>& OnComplete() { return onComplete_; }
   Event<TrackEntry&>& OnEnd() { return onEnd_; }

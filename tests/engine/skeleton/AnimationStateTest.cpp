@@ -195,11 +195,13 @@ TEST(AnimationStateTest, EntryNotificationsComeBeforeTheStatesAndListenersMaySet
     run.state().SetAnimation(0, "wave", true);  // chains from inside a notification
   });
   entry->OnEnd().Add([&](TrackEntry&) { order.push_back("entry end"); });
+  // Added after setting, and still heard: notifications go out at the update.
+  entry->OnStart().Add([&](TrackEntry&) { order.push_back("entry start"); });
   run.state().OnComplete().Add([&](TrackEntry&) { order.push_back("state complete"); });
   run.Update();
   run.RunFrames(30);
-  EXPECT_EQ(order,
-            (std::vector<std::string>{"entry complete short", "state complete", "entry end"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"entry start", "entry complete short",
+                                             "state complete", "entry end"}));
   EXPECT_EQ(run.events(), (std::vector<std::string>{"1:start:short", "31:complete:short",
                                                     "31:end:short", "31:start:wave"}));
   EXPECT_EQ(run.state().GetCurrent(0)->animationName(), "wave");

@@ -63,8 +63,9 @@ TEST_F(SkeletonSceneTest, AnimationsSetDuringAFrameCountFromThatFrame) {
     seen.push_back(std::to_string(engine_.time().frameCount()) + " " + e.animationName());
   });
   engine_.RunFrames(45);
+  // The first start is heard at the first update although the listener came after it.
   // "short" lasts 0.5 s: set in frame 10, the loop is back in frame 40.
-  EXPECT_EQ(seen, (std::vector<std::string>{"10 short", "40 wave"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"1 wave", "10 short", "40 wave"}));
   // The pose drawn in frame 10 is the one-shot's first.
   EXPECT_EQ(figure->currentAnimationName(), "wave");
 }

@@ -122,9 +122,8 @@ TEST(SkeletonJsonTest, TheGoodFigureLoadsWithoutComplaint) {
 
 TEST(SkeletonJsonTest, FilesLoadThroughTheAssetStoreAndMissingOnesAreReported) {
   const char* dir = std::getenv("BRIGHTWAY_TEST_DATA");
-  ASSERT_NE(dir, nullptr);
   ScopedLogCapture log;
-  AssetStore store(dir);
+  AssetStore store(dir ? dir : "tests/data");  // tests run from the project's root
   auto bad = LoadSkeletonData(store, "skeleton/empty_bone_name.json");
   ASSERT_TRUE(bad);
   EXPECT_EQ(bad->name, "skeleton/empty_bone_name.json");
