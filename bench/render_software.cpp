@@ -1,6 +1,7 @@
-// Software drawing of a full 1280 x 720 frame: a background picture, 500 sprites (pictures and
-// shapes, some rotated and translucent) and 50 interface labels with panels. The argument is
-// the number of rasterizer threads; the window draws with every core it has.
+// Software drawing of a full 1280 x 720 frame: a background picture, sprites (pictures and
+// shapes, some rotated and translucent) and interface labels with panels. Arguments: sprites,
+// labels, rasterizer threads. 500 sprites and 50 labels is the stress case; 40 and 10 is about
+// what a mission screen shows. The window draws with every core it has.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Random.h"
@@ -26,7 +27,7 @@ std::shared_ptr<Texture> MakeTexture(int size, Color inner, Color outer) {
   return std::make_shared<Texture>("bench", std::move(image));
 }
 
-DrawList BuildScene() {
+DrawList BuildScene(int sprites, int labels) {
   Random::Seed(1);
   DrawList list;
   list.SetTargetSize(1280, 720);
@@ -40,7 +41,7 @@ DrawList BuildScene() {
   sky.bounds = {{-9, -5}, {9, 5}};
   list.AddPicture(back, {}, sky, Color::White());
 
-  for (int i = 0; i < 500; ++i) {
+  for (int i = 0; i < sprites; ++i) {
     SortKey key;
     key.layer = 1;
     key.order = i % 7;
@@ -59,7 +60,7 @@ DrawList BuildScene() {
   }
 
   auto font = Font::Default();
-  for (int i = 0; i < 50; ++i) {
+  for (int i = 0; i < labels; ++i) {
     SortKey key;
     key.space = DrawSpace::Screen;
     Affine2D at{1, 0, 0, 1, float(20 + (i % 5) * 250), float(20 + (i / 5) * 70)};
@@ -78,8 +79,8 @@ DrawList BuildScene() {
 }
 
 void BM_SoftwareFrame1280x720(benchmark::State& state) {
-  DrawList list = BuildScene();
-  SoftwareRasterizer rasterizer(static_cast<int>(state.range(0)));
+  DrawList list = BuildScene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  SoftwareRasterizer rasterizer(static_cast<int>(state.range(2)));
   Image image;
   rasterizer.Render(list, image);  // glyphs made once, as in a running game
   for (auto _ : state) {
@@ -87,9 +88,15 @@ void BM_SoftwareFrame1280x720(benchmark::State& state) {
     benchmark::DoNotOptimize(image.data());
   }
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-  state.SetLabel("500 sprites, 50 labels");
 }
-BENCHMARK(BM_SoftwareFrame1280x720)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SoftwareFrame1280x720)
+    ->ArgNames({"sprites", "labels", "threads"})
+    ->Args({500, 50, 1})
+    ->Args({500, 50, 4})
+    ->Args({40, 10, 1})
+    ->Args({40, 10, 4})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -95,6 +95,8 @@ void DrawPictureFast(const Target& target, const Job& job, const PictureDraw& pi
   const float rx = float(region.x), ry = float(region.y), rw = float(region.w), rh = float(region.h);
   const int right = region.x + region.w - 1, bottom = region.y + region.h - 1;
   const int h = target.height();
+  const Pixel* texels = image.data();
+  const int stride = image.width();
 
   for (int y = box.y0; y < box.y1; ++y) {
     float sy = h - y - 0.5f;
@@ -106,6 +108,30 @@ void DrawPictureFast(const Target& target, const Job& job, const PictureDraw& pi
     Vec2 local = L.Apply({x0 + 0.5f, sy});
     float u = ox + (local.x - b.min.x) * kx, v = oy + (local.y - b.min.y) * ky;
     const float du = L.a * kx, dv = L.b * ky;
+    // Texel rows for a picture that is not turned: the same for the whole screen row.
+    const bool level = L.b == 0;
+    int iy = 0, iy1 = 0;
+    uint32_t wy = 0;
+    const Pixel* r0 = nullptr;
+    const Pixel* r1 = nullptr;
+    auto texelRows = [&](float vv) {
+      float fy = ry + (tiled ? Frac(vv) : vv) * rh - 0.5f;
+      float fly = std::floor(fy);
+      iy = int(fly);
+      wy = uint32_t((fy - fly) * 256 + 0.5f);
+      iy1 = iy + 1;
+      if (tiled) {
+        // Wrapping inside the region keeps the seams between tiles smooth.
+        if (iy < region.y) iy = bottom;
+        if (iy1 > bottom) iy1 = region.y;
+      } else {
+        iy = std::clamp(iy, region.y, bottom);
+        iy1 = std::clamp(iy1, region.y, bottom);
+      }
+      r0 = texels + size_t(iy) * stride;
+      r1 = texels + size_t(iy1) * stride;
+    };
+    if (level) texelRows(v);
     for (int x = x0; x < x1; ++x, local.x += L.a, local.y += L.b, u += du, v += dv) {
       float cover = 1;
       if (x < i0 || x >= i1) {
@@ -113,27 +139,22 @@ void DrawPictureFast(const Target& target, const Job& job, const PictureDraw& pi
                          Coverage(std::max(b.min.y - local.y, local.y - b.max.y) * invUy));
         if (cover <= 0) continue;
       }
-      float fu = tiled ? Frac(u) : u, fv = tiled ? Frac(v) : v;
-      float fx = rx + fu * rw - 0.5f, fy = ry + fv * rh - 0.5f;
-      float flx = std::floor(fx), fly = std::floor(fy);
-      int ix = int(flx), iy = int(fly);
-      uint32_t wx = uint32_t((fx - flx) * 256 + 0.5f), wy = uint32_t((fy - fly) * 256 + 0.5f);
-      int ix1 = ix + 1, iy1 = iy + 1;
+      if (!level) texelRows(v);
+      float fx = rx + (tiled ? Frac(u) : u) * rw - 0.5f;
+      float flx = std::floor(fx);
+      int ix = int(flx);
+      uint32_t wx = uint32_t((fx - flx) * 256 + 0.5f);
+      int ix1 = ix + 1;
       if (tiled) {
-        // Wrapping inside the region keeps the seams between tiles smooth.
         if (ix < region.x) ix = right;
         if (ix1 > right) ix1 = region.x;
-        if (iy < region.y) iy = bottom;
-        if (iy1 > bottom) iy1 = region.y;
       } else {
         ix = std::clamp(ix, region.x, right);
         ix1 = std::clamp(ix1, region.x, right);
-        iy = std::clamp(iy, region.y, bottom);
-        iy1 = std::clamp(iy1, region.y, bottom);
       }
-      const Pixel* r0 = image.row(iy);
-      const Pixel* r1 = image.row(iy1);
-      Pixel p = LerpPixel(LerpPixel(r0[ix], r0[ix1], wx), LerpPixel(r1[ix], r1[ix1], wx), wy);
+      Pixel p00 = r0[ix], p10 = r0[ix1], p01 = r1[ix], p11 = r1[ix1];
+      if ((p00 | p10 | p01 | p11) == 0) continue;  // the clear parts of a picture
+      Pixel p = LerpPixel(LerpPixel(p00, p10, wx), LerpPixel(p01, p11, wx), wy);
       if (!plain)
         p = PackPixel(uint8_t((PixelR(p) * tr + 128) >> 8), uint8_t((PixelG(p) * tg + 128) >> 8),
                       uint8_t((PixelB(p) * tb + 128) >> 8), uint8_t((PixelA(p) * ta + 128) >> 8));
