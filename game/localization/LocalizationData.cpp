@@ -1,5 +1,7 @@
 #include "game/localization/LocalizationData.h"
 
+#include "game/localization/LanguageChoice.h"
+
 namespace LocalizationLibrary {
 
 void LocalizationTextElement::Describe(engine::StructBuilder<LocalizationTextElement>& b) {
@@ -38,7 +40,9 @@ void LocalizationData::Describe(engine::StructBuilder<LocalizationData>& b) {
 
 Language LocalizationData::CurrentLanguage() { return current_; }
 
-const LanguageSetting* LocalizationData::Find(Language language) const {
+Language LocalizationData::Language() { return ChooseStartLanguage(); }
+
+const LanguageSetting* LocalizationData::Find(LocalizationLibrary::Language language) const {
   for (auto& s : languageSettings)
     if (s.language == language) return &s;
   return nullptr;
@@ -65,14 +69,16 @@ std::string LocalizationData::GetLocalizedAudio(const std::string& key) const {
   return {};
 }
 
-std::string LocalizationData::GetCurrentLanguageIcon() const { return GetLanguageIcon(CurrentLanguage()); }
+std::string LocalizationData::GetCurrentLanguageIcon() const {
+  return GetLanguageIcon(CurrentLanguage());
+}
 
 std::string LocalizationData::GetCurrentLanguageVoice() const {
   auto* s = Find(CurrentLanguage());
   return s ? s->voice : std::string();
 }
 
-std::string LocalizationData::GetLanguageIcon(Language language) const {
+std::string LocalizationData::GetLanguageIcon(LocalizationLibrary::Language language) const {
   auto* s = Find(language);
   return s ? s->icon : std::string();
 }

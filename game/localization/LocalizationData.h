@@ -67,6 +67,10 @@ class LocalizationData {
   std::string GetLanguageIcon(LocalizationLibrary::Language language) const;
   const LocalizationLibrary::LanguageSetting* Find(LocalizationLibrary::Language language) const;
 
+  // The language the stored preference names, read afresh (the device's language before any
+  // choice); the game itself uses the manager's GameLanguage.
+  static LocalizationLibrary::Language Language();
+
   // The language every lookup uses; the localization manager keeps it.
   static LocalizationLibrary::Language CurrentLanguage();
   static void SetCurrentLanguage(LocalizationLibrary::Language language) { current_ = language; }

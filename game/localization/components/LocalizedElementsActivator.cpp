@@ -1,0 +1,38 @@
+#include "game/localization/components/LocalizedElementsActivator.h"
+
+#include "engine/core/GameObject.h"
+#include "game/core/EventManager.h"
+#include "game/localization/LocalizationData.h"
+
+namespace Localization::Components {
+
+namespace {
+constexpr CoreLibrary::EventGameState kRefreshEvents[] = {
+    CoreLibrary::EventGameState::OnChangeLanguage,
+    CoreLibrary::EventGameState::OnOpenSettingsScreen};
+}
+
+void LocalizedElementsActivator::Describe(engine::TypeBuilder<LocalizedElementsActivator>& b) {
+  b.Field("localizedElementActivates", &LocalizedElementsActivator::localizedElementActivates)
+      .Op("UpdateElements", &LocalizedElementsActivator::UpdateElements);
+}
+
+void LocalizedElementsActivator::UpdateElements() {
+  const LocalizationLibrary::Language language = LocalizationData::CurrentLanguage();
+  for (auto& marker : localizedElementActivates)
+    if (LocalizedElementActivate* m = marker.Get()) m->gameObject().SetActive(m->ShownIn(language));
+}
+
+void LocalizedElementsActivator::OnEnable() {
+  for (auto event : kRefreshEvents)
+    EventManager::EventsGameState::StartListening(
+        event, EventListener::Of(this, &LocalizedElementsActivator::UpdateElements));
+}
+
+void LocalizedElementsActivator::OnDisable() {
+  for (auto event : kRefreshEvents)
+    EventManager::EventsGameState::StopListening(
+        event, EventListener::Of(this, &LocalizedElementsActivator::UpdateElements));
+}
+
+}  // namespace Localization::Components
