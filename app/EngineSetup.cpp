@@ -8,6 +8,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/skeleton/SkeletonSystem.h"
+#include "engine/ui/UiTypes.h"
 
 namespace brightway {
 
@@ -15,6 +16,7 @@ void InstallEngineAreas(engine::Engine& engine, bool headless) {
   engine::RegisterCoreTypes();
   engine::RegisterRenderTypes();
   engine::RegisterInputTypes();
+  engine::RegisterUiTypes();
   // Input first in the frame, drawing last; the order of systems is the order of their hooks.
   engine.AddSystem<engine::InputSystem>(engine);
   engine::InstallSkeleton(engine);
