@@ -1,6 +1,7 @@
 #pragma once
 // Shared pieces of the input tests: a component that records the pointer events it takes, a hit
 // provider made of screen rectangles, and a fixture with an input system in a fresh engine.
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
