@@ -62,6 +62,18 @@ float Bilinear(const std::vector<uint8_t>& mask, int w, int h, float sx, float s
           (at(x0, y0 + 1) * (1 - wx) + at(x0 + 1, y0 + 1) * wx) * wy) *
          (1.0f / 255.0f);
 }
+// How many times to halve the picture so that a screen pixel covers at most about two texels
+// of it: drawing a large picture small would otherwise pick scattered texels and shimmer.
+int DetailLevel(const Affine2D& L, const PictureDraw& picture, const IntRect& region, bool tiled) {
+  Vec2 span = tiled ? picture.tileSize : picture.bounds.size();
+  if (span.x <= 0 || span.y <= 0) return 0;
+  float sx = region.w / span.x, sy = region.h / span.y;  // texels per local unit
+  float alongX = std::hypot(L.a * sx, L.b * sy), alongY = std::hypot(L.c * sx, L.d * sy);
+  float footprint = std::max(alongX, alongY);
+  if (!(footprint >= 2)) return 0;
+  return std::min(static_cast<int>(std::floor(std::log2(footprint))), 12);
+}
+
 // The common case, in integer arithmetic: no emission and no fill mask. Texel coordinates are
 // affine in the screen position, so each pixel only adds steps; soft edges are worked out only
 // in the band along the border.
@@ -184,9 +196,18 @@ void DrawPicture(const Target& target, const Job& job, const PictureDraw& pictur
     if (region.w <= 0 || region.h <= 0) texture = nullptr;
   }
   bool tiled = picture.tileSize.x > 0 && picture.tileSize.y > 0;
+  const Image* image = nullptr;
+  if (texture) {
+    int level = DetailLevel(job.toLocal, picture, region, tiled);
+    image = &texture->Level(level);
+    int f = 1 << level;
+    region = {region.x / f, region.y / f, std::max(1, region.w / f), std::max(1, region.h / f)};
+    region.w = std::min(region.w, image->width() - region.x);
+    region.h = std::min(region.h, image->height() - region.y);
+  }
   bool glows = c.emission.a > 0 && (c.emission.r > 0 || c.emission.g > 0 || c.emission.b > 0);
   if (texture && !glows && c.fill.method == FillMethod::None) {
-    DrawPictureFast(target, job, picture, texture->image(), region, tiled);
+    DrawPictureFast(target, job, picture, *image, region, tiled);
     return;
   }
   Scan(target, box, job.toLocal, &c.fill, [&](Vec2, Vec2 local) {
@@ -197,7 +218,7 @@ void DrawPicture(const Target& target, const Job& job, const PictureDraw& pictur
     float v = tiled ? Frac((local.y - b.min.y) / picture.tileSize.y) : (local.y - b.min.y) / size.y;
     if (picture.flipX) u = 1 - u;
     if (picture.flipY) v = 1 - v;
-    Rgba t = Sample(texture->image(), region, region.x + u * region.w, region.y + (1 - v) * region.h,
+    Rgba t = Sample(*image, region, region.x + u * region.w, region.y + (1 - v) * region.h,
                     tiled);
     float a = c.color.a * cover;
     float alpha = t.a * a;

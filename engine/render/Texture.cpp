@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace engine {
@@ -14,6 +15,38 @@ constexpr Pixel kMagenta = PackPixel(255, 0, 255, 255);
 
 Texture::Texture(std::string name, Image image, bool placeholder)
     : name_(std::move(name)), image_(std::move(image)), placeholder_(placeholder), id_(NextTextureId()) {}
+
+namespace {
+// Each pixel the mean of the 2 x 2 block above it (premultiplied, so edges stay clean).
+Image Halve(const Image& src) {
+  Image out(std::max(1, src.width() / 2), std::max(1, src.height() / 2));
+  for (int y = 0; y < out.height(); ++y)
+    for (int x = 0; x < out.width(); ++x) {
+      int x0 = std::min(2 * x, src.width() - 1), x1 = std::min(2 * x + 1, src.width() - 1);
+      int y0 = std::min(2 * y, src.height() - 1), y1 = std::min(2 * y + 1, src.height() - 1);
+      Pixel a = src.at(x0, y0), b = src.at(x1, y0), c = src.at(x0, y1), d = src.at(x1, y1);
+      auto mean = [&](int shift) {
+        return uint8_t((((a >> shift) & 0xFF) + ((b >> shift) & 0xFF) + ((c >> shift) & 0xFF) +
+                        ((d >> shift) & 0xFF) + 2) / 4);
+      };
+      out.set(x, y, PackPixel(mean(0), mean(8), mean(16), mean(24)));
+    }
+  return out;
+}
+}  // namespace
+
+const Image& Texture::Level(int level) const {
+  if (level <= 0) return image_;
+  std::call_once(levelsMade_, [this] {
+    const Image* previous = &image_;
+    while (previous->width() > 1 || previous->height() > 1) {
+      levels_.push_back(Halve(*previous));
+      previous = &levels_.back();
+    }
+  });
+  if (levels_.empty()) return image_;
+  return levels_[std::min<size_t>(size_t(level), levels_.size()) - 1];
+}
 
 std::shared_ptr<Texture> Texture::Placeholder(std::string name) {
   return std::make_shared<Texture>(std::move(name), Image(4, 4, kMagenta), true);

@@ -3,7 +3,9 @@
 // cannot be read becomes a small magenta placeholder, so the mistake stays visible on screen.
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
@@ -21,6 +23,10 @@ class Texture {
   bool isPlaceholder() const { return placeholder_; }
   // Unique for the run, so backends can cache per texture.
   uint64_t id() const { return id_; }
+  // The picture halved `level` times (0 is the picture itself; past the smallest, the
+  // smallest), so a picture drawn much smaller than its size does not shimmer. Made on first
+  // use; safe to ask from several threads.
+  const Image& Level(int level) const;
 
   static std::shared_ptr<Texture> Placeholder(std::string name);
 
@@ -29,6 +35,8 @@ class Texture {
   Image image_;
   bool placeholder_;
   uint64_t id_;
+  mutable std::once_flag levelsMade_;
+  mutable std::vector<Image> levels_;  // halvings 1, 2, ...
 };
 
 // A rectangle of a texture with a pivot and a scale: pixelsPerUnit texture pixels make one

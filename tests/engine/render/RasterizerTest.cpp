@@ -140,6 +140,22 @@ TEST_F(RasterizerTest, TiledPictureRepeatsAndFlipsPerTile) {
   EXPECT_TRUE(Looks(At({4.2f, 0.5f}), Hex(kBlue)));
 }
 
+TEST_F(RasterizerTest, LargePictureDrawnSmallAveragesInsteadOfPickingTexels) {
+  // One-pixel black and white stripes, 128 texels drawn over 18 pixels.
+  Image stripes(128, 128);
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x) stripes.set(x, y, x % 2 ? PackPixel(255, 255, 255, 255) : PackPixel(0, 0, 0, 255));
+  PictureDraw picture;
+  picture.texture = std::make_shared<Texture>("stripes", stripes);
+  picture.bounds = {{0, 0}, {1, 1}};
+  list_.AddPicture(world_, {}, picture, Color::White());
+  Render();
+  for (float x : {0.2f, 0.4f, 0.6f, 0.8f}) {
+    Color c = StraightColor(At({x, 0.5f}));
+    EXPECT_NEAR(c.r, 0.5f, 0.08f) << x;
+  }
+}
+
 TEST_F(RasterizerTest, PictureIsTintedAndMissingPictureIsMagenta) {
   Image white(1, 1, PackPixel(255, 255, 255, 255));
   PictureDraw picture;
