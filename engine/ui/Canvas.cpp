@@ -117,9 +117,9 @@ Rect Canvas::rect() const {
   return Rect::FromCenter({}, ScreenSize() / scaleFactor());
 }
 
-const Camera* Canvas::effectiveCamera() const {
+Camera* Canvas::eventCamera() const {
   const Canvas* root = rootCanvas();
-  if (root != this) return root->effectiveCamera();
+  if (root != this) return root->eventCamera();
   if (renderMode_ != CanvasRenderMode::ScreenSpaceCamera) return nullptr;
   Camera* camera = worldCamera_.Get();
   if (camera && camera->isActiveAndEnabled()) return camera;
@@ -132,7 +132,7 @@ const Camera* Canvas::effectiveCamera() const {
 }
 
 Affine2D Canvas::worldToScreen() const {
-  const Camera* camera = effectiveCamera();
+  const Camera* camera = eventCamera();
   if (!camera) return {};
   return camera->view().WorldToScreen(Screen::width(), Screen::height());
 }
@@ -140,7 +140,7 @@ Affine2D Canvas::worldToScreen() const {
 Vec2 Canvas::WorldToScreenPoint(Vec2 world) const { return worldToScreen().Apply(world); }
 
 std::optional<Vec2> Canvas::ScreenToWorldPoint(Vec2 screen) const {
-  const Camera* camera = effectiveCamera();
+  const Camera* camera = eventCamera();
   if (!camera) return screen;
   return camera->view().ScreenToWorldPoint(screen, Screen::width(), Screen::height());
 }
@@ -162,7 +162,7 @@ void Canvas::DriveTransform() {
   float scale = scaleFactor();
   Vec2 position = screen * 0.5f;
   float rotation = 0;
-  if (const Camera* camera = effectiveCamera()) {
+  if (const Camera* camera = eventCamera()) {
     CameraView view = camera->view();
     position = view.position;
     rotation = view.rotation;

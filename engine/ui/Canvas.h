@@ -54,6 +54,10 @@ class Canvas : public Drawable {
   // The canvas rectangle in its own units, centred on its origin.
   Rect rect() const;
 
+  // The camera the canvas is seen through (camera mode with a live camera, also for nested
+  // canvases of such a canvas); null when it lies over the screen.
+  Camera* eventCamera() const;
+
   // The canvas's world plane and the screen.
   Affine2D worldToScreen() const;
   Vec2 WorldToScreenPoint(Vec2 world) const;
@@ -82,7 +86,6 @@ class Canvas : public Drawable {
 
  private:
   void DriveTransform();
-  const Camera* effectiveCamera() const;
 
   CanvasRenderMode renderMode_ = CanvasRenderMode::ScreenSpaceOverlay;
   Handle<Camera> worldCamera_;

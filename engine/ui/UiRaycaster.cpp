@@ -25,8 +25,8 @@ void RaycastCanvas(Canvas& canvas, Vec2 screenPoint, std::vector<UiRaycastResult
       const Affine2D& toWorld = object.transform().localToWorld();
       if (std::fabs(toWorld.a * toWorld.d - toWorld.b * toWorld.c) < 1e-12f) continue;
       if (!graphic->HitTestLocal(toWorld.Inverse().Apply(*world))) continue;
-      out.push_back({&object, graphic, &canvas, *world, canvas.sortingLayerIndex(),
-                     canvas.sortingOrder(), it->interactable});
+      out.push_back({&object, graphic, &canvas, canvas.eventCamera(), *world,
+                     canvas.sortingLayerIndex(), canvas.sortingOrder(), it->interactable});
       break;  // one result per element
     }
   }

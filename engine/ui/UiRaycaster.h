@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class GameObject;
 class Graphic;
@@ -23,6 +24,7 @@ struct UiRaycastResult {
   GameObject* object = nullptr;  // the element hit
   Graphic* graphic = nullptr;    // its graphic that took the hit
   Canvas* canvas = nullptr;      // the canvas it sorts with
+  Camera* camera = nullptr;      // the camera the canvas is seen through; null for overlays
   Vec2 worldPosition;            // the point on the canvas plane, in world units
   int sortingLayer = 0;
   int sortingOrder = 0;

@@ -2,6 +2,7 @@
 // that take no hits, canvas groups that let hits through, rotated elements.
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiRaycaster.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -101,6 +102,25 @@ TEST_F(UiRaycasterTest, RotatedAndScaledElementsAndFreshLayout) {
   EXPECT_EQ(HitNames({940, 440}), std::vector<std::string>{"Bar"});
   bar->transform().SetLocalScale({0, 1});  // collapsed: takes nothing
   EXPECT_TRUE(HitNames({940, 360}).empty());
+}
+
+TEST_F(UiRaycasterTest, CameraCanvasesReportTheirCameraAndWorldPoint) {
+  auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+  camera->transform().SetPosition({4, 0, -10});
+  Canvas* canvas = MakeCanvas("Canvas");
+  canvas->SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
+  canvas->SetWorldCamera(camera);
+  auto* nested =
+      MakeElement("Popup", *canvas, {0, 0}, {100, 100})->gameObject().AddComponent<Canvas>();
+  nested->SetOverrideSorting(true);
+  MakeImage("Window", *nested, {0, 0}, {100, 100});
+
+  std::optional<UiRaycastResult> hit = UiRaycaster::RaycastTop({640, 360 + 36});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object->name(), "Window");
+  EXPECT_EQ(hit->canvas, nested);
+  EXPECT_EQ(hit->camera, camera);  // the outer canvas's, which the nested one is seen through
+  EXPECT_TRUE(ui_test::Near(hit->worldPosition, {4, 0.5f}));  // 72 pixels per world unit
 }
 
 }  // namespace
