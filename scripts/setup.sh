@@ -10,9 +10,10 @@ packages=(
   libbox2d-dev nlohmann-json3-dev
   fonts-dejavu-core
 )
-# Regenerating voices and sounds only; the committed content does not need them.
+# Regenerating voices, sounds and title cards only (docs/content-audio.md); the committed
+# content does not need them.
 if [[ "${BRIGHTWAY_CONTENT_TOOLS:-0}" == 1 ]]; then
-  packages+=(espeak-ng sox)
+  packages+=(espeak-ng sox python3-pil)
 fi
 
 missing=()

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Writes the interface and mission sounds with sox's synthesiser: the button click, the
+# step-finished chime and the scene-finished fanfare, mono 22050 Hz 16-bit WAV under
+# content/audio/sounds/.
+set -euo pipefail
+out="$(cd "$(dirname "$0")/../.." && pwd)/content/audio/sounds"
+mkdir -p "$out"
+fmt=(-r 22050 -c 1 -b 16)
+
+# A short soft wooden tock.
+sox -n "${fmt[@]}" "$out/click.wav" synth 0.07 pluck 1046.5 synth 0.07 sine amod 30 \
+  fade q 0.002 0.07 0.05 norm -6
+# Three rising notes, each a little after the last.
+sox -n "${fmt[@]}" "$out/step_finished.wav" synth 0.9 pluck E5 pluck G#5 pluck B5 \
+  delay 0 0.09 0.18 remix - fade q 0.005 0.9 0.4 norm -4
+# A brighter arpeggio up to the octave, with a held top note and a little room.
+sox -n "${fmt[@]}" "$out/scene_finished.wav" synth 2.0 pluck C5 pluck E5 pluck G5 pluck C6 \
+  pluck E6 delay 0 0.14 0.28 0.42 0.56 remix - reverb 25 fade q 0.005 2.0 0.8 norm -3
+for f in "$out"/*.wav; do echo "sounds: $(basename "$f") $(soxi -D "$f") s"; done
