@@ -1,6 +1,7 @@
 #include "app/GameSetup.h"
 
 #include "app/automation/TraceWriter.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "game/GameTypes.h"
 #include "game/core/EventManager.h"
@@ -26,6 +27,12 @@ void InstallGame(engine::Engine& engine, const CommandLine& options) {
   TraceFamily<EventManager::EventsGameState, CoreLibrary::EventGameState>("EventsGameState");
   TraceFamily<EventManager::EventsButtons, CoreLibrary::EventButtons>("EventsButtons");
   TraceFamily<EventManager::EventsPopupWindow, CoreLibrary::EventPopupWindow>("EventsPopupWindow");
+  if (auto* audio = engine.GetSystem<engine::AudioSystem>())
+    audio->played().Add([](const engine::AudioPlayRecord& r) {
+      automation::Trace("audio", {{"channel", r.channel},
+                                  {"clip", r.clip},
+                                  {"action", engine::AudioPlayActionName(r.action)}});
+    });
 }
 
 }  // namespace brightway

@@ -1,6 +1,10 @@
 #include "app/automation/AutomationSetup.h"
 
+#include <memory>
+#include <set>
+
 #include "app/automation/ScriptRunner.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
@@ -32,6 +36,30 @@ void InstallEngineConditions(ScriptRunner& runner) {
   });
 }
 
+// "audio CHANNEL CLIP": a clip of that name was started on the channel (the output mixer group:
+// Voice, Music, Sound or Action) at some time in the run.
+void InstallAudioCondition(ScriptRunner& runner, engine::Engine& engine) {
+  auto* audio = engine.GetSystem<engine::AudioSystem>();
+  if (!audio) return;
+  auto played = std::make_shared<std::set<std::pair<std::string, std::string>>>();
+  audio->played().Add([played](const engine::AudioPlayRecord& r) {
+    if (r.action != engine::AudioPlayAction::Stop) played->emplace(r.channel, r.clip);
+  });
+  runner.AddCondition("audio", [played](const std::vector<std::string>& a, std::string& found) {
+    static const std::set<std::string> channels = {"Voice", "Music", "Sound", "Action"};
+    if (!channels.count(a[0])) {
+      found = "no channel '" + a[0] + "' (Voice, Music, Sound or Action)";
+      return false;
+    }
+    if (played->count({a[0], a[1]})) return true;
+    found.clear();
+    for (auto& [channel, clip] : *played)
+      if (channel == a[0]) found += (found.empty() ? "" : ", ") + clip;
+    found = found.empty() ? "nothing played on " + a[0] : "played on " + a[0] + ": " + found;
+    return false;
+  });
+}
+
 void InstallLocators(ScriptRunner& runner) {
   // Last resort: the object's position through the main camera.
   runner.AddLocator([](engine::GameObject& o) -> std::optional<engine::Vec2> {
@@ -44,6 +72,7 @@ void InstallLocators(ScriptRunner& runner) {
 
 void InstallAutomation(ScriptRunner& runner, engine::Engine& engine, const std::string& screenshotDir) {
   InstallEngineConditions(runner);
+  InstallAudioCondition(runner, engine);
   InstallLocators(runner);
   if (auto* render = engine.GetSystem<engine::RenderSystem>())
     runner.SetScreenshotter([render](const std::string& path) { return render->SaveScreenshot(path); },
