@@ -2,15 +2,26 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/audio/AudioController.h"
+#include "game/core/GameManager.h"
 #include "game/foundation/RuntimeUpdate.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/localization/components/LocalizedAudioComponent.h"
 #include "game/localization/components/LocalizedElementsActivator.h"
 #include "game/localization/components/LocalizedImageComponent.h"
 #include "game/localization/components/LocalizedTextComponent.h"
+#include "game/mission/AnimatorStateEvent.h"
+#include "game/ui/popups/UIPopupWindowMissionBegin.h"
+#include "game/ui/popups/UIPopupWindowMissionEnd.h"
+#include "game/ui/popups/UIPopupWindowMissionLoading.h"
+#include "game/ui/popups/UIPopupWindowNewAward.h"
+#include "game/ui/popups/UIPopupWindowRewardsShowcase.h"
+#include "game/ui/screens/UIScreenSettings.h"
+#include "game/ui/screens/UIScreenThemeLoading.h"
+#include "game/ui/screens/UIScreenTitle.h"
 
 void RegisterGameTypes() {
   auto& r = engine::TypeRegistry::Global();
+  r.Register<Main::GameManager>("GameManager");
   r.Register<GameFoundation::RuntimeUpdate>("RuntimeUpdate");
   r.Register<AudioController>("AudioController");
   r.Register<Localization::LocalizationManager>("LocalizationManager");
@@ -19,4 +30,14 @@ void RegisterGameTypes() {
   r.Register<Localization::Components::LocalizedAudioComponent>("LocalizedAudioComponent");
   r.Register<Localization::Components::LocalizedElementActivate>("LocalizedElementActivate");
   r.Register<Localization::Components::LocalizedElementsActivator>("LocalizedElementsActivator");
+  r.Register<AnimatorStateEvent>("AnimatorStateEvent");
+  r.Register<UIScreenTitle>("UIScreenTitle");
+  r.Register<UIScreenSettings>("UIScreenSettings");
+  r.Register<UIScreenThemeLoading>("UIScreenThemeLoading");
+  r.Register<UIPopupWindowMissionLoading>("UIPopupWindowMissionLoading");
+  r.Register<UIPopupWindowMissionEnd>("UIPopupWindowMissionEnd");
+  r.Register<UIPopupWindowMissionBegin>("UIPopupWindowMissionBegin");
+  r.Register<UIPopupWindowMissionAbort>("UIPopupWindowMissionAbort");
+  r.Register<UIPopupWindowNewAward>("UIPopupWindowNewAward");
+  r.Register<UIPopupWindowRewardsShowcase>("UIPopupWindowRewardsShowcase");
 }

@@ -1,0 +1,37 @@
+#pragma once
+// Windows that show a mission's title before it begins and ask before it is abandoned. Nothing in
+// the flow opens them; bound button actions may.
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/UiImage.h"
+
+class UIPopupWindowMissionBegin : public engine::Component {
+ public:
+  static void Describe(engine::TypeBuilder<UIPopupWindowMissionBegin>& b);
+  static UIPopupWindowMissionBegin* Instance() { return instance_.Get(); }
+
+  engine::Handle<engine::UiImage> missionNameImage;
+
+  void WindowOpen();
+  void OnStart() override;
+
+ private:
+  engine::Handle<engine::Animator> animator_;
+  const int animator_parameter_open = engine::Animator::StringToHash("Open");
+  static inline engine::Handle<UIPopupWindowMissionBegin> instance_;
+};
+
+class UIPopupWindowMissionAbort : public engine::Component {
+ public:
+  static void Describe(engine::TypeBuilder<UIPopupWindowMissionAbort>& b);
+  static UIPopupWindowMissionAbort* Instance() { return instance_.Get(); }
+
+  void WindowOpen();
+  void OnStart() override;
+
+ private:
+  engine::Handle<engine::Animator> animator_;
+  const int animator_parameter_open = engine::Animator::StringToHash("Open");
+  static inline engine::Handle<UIPopupWindowMissionAbort> instance_;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// The window at the end of a mission. Opening it grants one of the mission's reward items, if
+// any is left, and shows the confirm button that fits: the one leading to the new award, or the
+// one without a reward.
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+
+class UIPopupWindowMissionEnd : public engine::Component {
+ public:
+  static void Describe(engine::TypeBuilder<UIPopupWindowMissionEnd>& b);
+  static UIPopupWindowMissionEnd* Instance() { return instance_.Get(); }
+
+  engine::Handle<engine::GameObject> noRewardButton;
+  engine::Handle<engine::GameObject> newRewardButton;
+
+  void WindowOpen();
+  void SetButton(bool isNewReward);
+
+  void OnCreate() override;
+
+ private:
+  engine::Handle<engine::Animator> animator_;
+  const int AnimatorParameterOpen = engine::Animator::StringToHash("Open");
+  static inline engine::Handle<UIPopupWindowMissionEnd> instance_;
+};

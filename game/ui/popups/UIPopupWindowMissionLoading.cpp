@@ -1,0 +1,45 @@
+#include "game/ui/popups/UIPopupWindowMissionLoading.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/AssetStore.h"
+#include "game/audio/AudioController.h"
+#include "game/core/GameManager.h"
+#include "game/ui/UiSupport.h"
+
+void UIPopupWindowMissionLoading::Describe(engine::TypeBuilder<UIPopupWindowMissionLoading>& b) {
+  b.Field("missionHeaderBack", &UIPopupWindowMissionLoading::missionHeaderBack)
+      .Field("missionHeaderFront", &UIPopupWindowMissionLoading::missionHeaderFront)
+      .Op("WindowOpen", &UIPopupWindowMissionLoading::WindowOpen)
+      .Op("UpdateProgress", &UIPopupWindowMissionLoading::UpdateProgress);
+}
+
+void UIPopupWindowMissionLoading::OnCreate() {
+  if (instance_ && instance_.Get() != this) {
+    UiSupport::WarnDuplicate("UIPopupWindowMissionLoading", *this);
+    SetEnabled(false);
+    return;
+  }
+  instance_ = this;
+  animator_ = UiSupport::TakeAnimator(*this);
+}
+
+void UIPopupWindowMissionLoading::WindowOpen(bool isPlayAudio) {
+  auto* gm = Main::GameManager::Instance();
+  auto* mission = gm ? gm->GetCurrentMission() : nullptr;
+  std::string preview = mission ? mission->GetPreviewImage() : std::string();
+  UiSupport::ShowPicture(missionHeaderBack, preview);
+  UiSupport::ShowPicture(missionHeaderFront, preview);
+  if (auto* a = animator_.Get()) a->SetTrigger(animator_parameter_open);
+  previewVoiceAudioClipLength_ = 0;
+  if (!isPlayAudio || !mission) return;
+  std::string voicePath = mission->GetPreviewVoice();
+  auto* assets = engine::AssetStore::Current();
+  auto clip = voicePath.empty() || !assets ? nullptr : assets->Load<engine::AudioClip>(voicePath);
+  if (!clip) return;
+  previewVoiceAudioClipLength_ = clip->length();
+  if (auto* audio = AudioController::Instance()) audio->PlayAudio_Voice(clip);
+}
+
+void UIPopupWindowMissionLoading::UpdateProgress(float progress) {
+  UiSupport::SetFill(missionHeaderFront, progress);
+}

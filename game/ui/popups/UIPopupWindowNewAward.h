@@ -1,0 +1,22 @@
+#pragma once
+// The window that presents the reward item just won after a mission.
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/UiImage.h"
+
+class UIPopupWindowNewAward : public engine::Component {
+ public:
+  static void Describe(engine::TypeBuilder<UIPopupWindowNewAward>& b);
+  static UIPopupWindowNewAward* Instance() { return instance_.Get(); }
+
+  engine::Handle<engine::UiImage> rewardIcon;
+
+  void WindowOpen();
+  void OnCreate() override;
+
+ private:
+  engine::Handle<engine::Animator> animator_;
+  const int openId_ = engine::Animator::StringToHash("Open");
+  static inline engine::Handle<UIPopupWindowNewAward> instance_;
+};

@@ -1,0 +1,54 @@
+#include "game/ui/screens/UIScreenSettings.h"
+
+#include "engine/platform/DeviceServices.h"
+#include "game/configs/RootConfig.h"
+#include "game/core/EventManager.h"
+
+void UIScreenSettings::Describe(engine::TypeBuilder<UIScreenSettings>& b) {
+  b.Field("appversionLabel", &UIScreenSettings::appversionLabel)
+      .Op("SettingsOpen", &UIScreenSettings::SettingsOpen)
+      .Op("SettingsClose", &UIScreenSettings::SettingsClose)
+      .Op("Button_MusicOnOff", &UIScreenSettings::Button_MusicOnOff)
+      .Op("Button_SoundOnOff", &UIScreenSettings::Button_SoundOnOff);
+}
+
+void UIScreenSettings::OnCreate() {
+  instance_ = this;
+  animator_ = GetComponent<engine::Animator>();
+}
+
+void UIScreenSettings::SettingsOpen() {
+  if (auto* a = animator_.Get()) {
+    a->SetTrigger(openId_);
+    a->SetBool(rollId_, true);
+  }
+  auto* root = Configs::RootConfig::Instance();
+  if (auto* label = appversionLabel.Get()) {
+    auto* device = engine::DeviceServices::Current();
+    std::string caption = root ? root->localizationData.GetLocalizedText(
+                                     LocalizationLibrary::KEY_TEXT::TEXT_ApplicationVersion)
+                               : std::string();
+    label->SetText(caption + ": " + (device ? device->applicationVersion() : std::string()));
+  }
+  if (root) {
+    Button_MusicOnOff(root->gameSettings.AudioMusicOn);
+    Button_SoundOnOff(root->gameSettings.AudioSoundOn);
+  }
+  EventManager::EventsGameState::TriggerEvent(CoreLibrary::EventGameState::OnOpenSettingsScreen);
+}
+
+void UIScreenSettings::SettingsClose() {
+  if (auto* a = animator_.Get()) {
+    a->SetTrigger(closeId_);
+    a->SetBool(rollId_, false);
+  }
+  EventManager::EventsGameState::TriggerEvent(CoreLibrary::EventGameState::OnCloseSettingsScreen);
+}
+
+void UIScreenSettings::Button_MusicOnOff(bool isOn) {
+  if (auto* a = animator_.Get()) a->SetBool(musicOnId_, isOn);
+}
+
+void UIScreenSettings::Button_SoundOnOff(bool isOn) {
+  if (auto* a = animator_.Get()) a->SetBool(soundOnId_, isOn);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The settings screen: the music and sound switches, the application's version and the credits.
+// Its state machine takes the triggers "Open" and "Close" and the bools "Roll", "MusicOn" and
+// "SoundOn" (the switches' pictures).
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/Label.h"
+
+class UIScreenSettings : public engine::Component {
+ public:
+  static void Describe(engine::TypeBuilder<UIScreenSettings>& b);
+  static UIScreenSettings* Instance() { return instance_.Get(); }
+
+  engine::Handle<engine::Label> appversionLabel;
+
+  void SettingsOpen();
+  void SettingsClose();
+  void Button_MusicOnOff(bool isOn);
+  void Button_SoundOnOff(bool isOn);
+
+  void OnCreate() override;
+
+ private:
+  engine::Handle<engine::Animator> animator_;
+  const int openId_ = engine::Animator::StringToHash("Open");
+  const int closeId_ = engine::Animator::StringToHash("Close");
+  const int rollId_ = engine::Animator::StringToHash("Roll");
+  const int musicOnId_ = engine::Animator::StringToHash("MusicOn");
+  const int soundOnId_ = engine::Animator::StringToHash("SoundOn");
+  static inline engine::Handle<UIScreenSettings> instance_;
+};
