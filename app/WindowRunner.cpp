@@ -32,7 +32,8 @@ int RunWindow(const CommandLine& options) {
   engine::SdlWindow window;
   std::string error;
   if (!window.Open("Brightway", kWindowWidth, kWindowHeight, error)) {
-    std::fprintf(stderr, "brightway: cannot open a window (%s); running without one\n", error.c_str());
+    std::fprintf(stderr, "brightway: cannot open a window (%s); running without one\n",
+                 error.c_str());
     return RunHeadless(options);
   }
   GameSession session(options, /*headless=*/false);

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   }
   // Scripts and the tour drive frames themselves, so they run without a window.
   bool scripted = !options.script.empty() || options.tour;
-  if (!options.headless && !scripted && brightway::WindowAvailable()) return brightway::RunWindow(options);
+  if (!options.headless && !scripted && brightway::WindowAvailable())
+    return brightway::RunWindow(options);
   return brightway::RunHeadless(options);
 }

@@ -50,7 +50,8 @@ DrawList BuildScene(int sprites, int labels) {
     Affine2D m = Affine2D::Compose(at, i % 3 == 0 ? Random::Range(0.0f, 360.0f) : 0.0f, {1, 1});
     Color tint{1, 1, 1, i % 5 == 0 ? 0.6f : 1.0f};
     if (i % 4 == 0) {
-      list.AddRect(key, m, Rect::FromCenter({}, {size, size}), {0.3f, 0.7f, 0.4f, tint.a}, size * 0.25f);
+      list.AddRect(key, m, Rect::FromCenter({}, {size, size}), {0.3f, 0.7f, 0.4f, tint.a},
+                   size * 0.25f);
     } else {
       PictureDraw p;
       p.texture = sprite;
@@ -70,7 +71,10 @@ DrawList BuildScene(int sprites, int labels) {
     o.horizontal = HorizontalAlignment::Center;
     o.vertical = VerticalAlignment::Middle;
     TextLayout layout =
-        LayOutText(*font, ParseRichText("Label <color=#E03C31>" + std::to_string(i) + "</color> Привет", Color::Black()), o);
+        LayOutText(*font,
+                   ParseRichText("Label <color=#E03C31>" + std::to_string(i) + "</color> Привет",
+                                 Color::Black()),
+                   o);
     list.AddRect(key, at, {{0, 0}, o.box}, {1, 1, 1, 0.8f}, 10);
     list.AddText(key, at, MakeTextDraw(font, layout, o.pixelSize));
   }
@@ -87,7 +91,8 @@ void BM_SoftwareFrame1280x720(benchmark::State& state) {
     rasterizer.Render(list, image);
     benchmark::DoNotOptimize(image.data());
   }
-  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SoftwareFrame1280x720)
     ->ArgNames({"sprites", "labels", "threads"})

@@ -134,8 +134,8 @@ DrawCommand& DrawList::Add(const SortKey& key, const Affine2D& transform, Color 
   return c;
 }
 
-DrawCommand& DrawList::AddRect(const SortKey& key, const Affine2D& transform, Rect rect,
-                               Color fill, float cornerRadius) {
+DrawCommand& DrawList::AddRect(const SortKey& key, const Affine2D& transform, Rect rect, Color fill,
+                               float cornerRadius) {
   ShapeDraw shape;
   shape.kind = ShapeKind::Rect;
   shape.bounds = rect;
@@ -178,8 +178,9 @@ DrawCommand& DrawList::AddText(const SortKey& key, const Affine2D& transform, Te
 }
 
 void DrawList::Sort() {
-  std::stable_sort(commands_.begin(), commands_.end(),
-                   [](const DrawCommand& a, const DrawCommand& b) { return DrawsBefore(a.key, b.key); });
+  std::stable_sort(
+      commands_.begin(), commands_.end(),
+      [](const DrawCommand& a, const DrawCommand& b) { return DrawsBefore(a.key, b.key); });
   std::stable_sort(cameras_.begin(), cameras_.end(),
                    [](const CameraView& a, const CameraView& b) { return a.depth < b.depth; });
 }

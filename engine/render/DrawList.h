@@ -62,8 +62,12 @@ struct Rect {
   constexpr bool operator==(const Rect&) const = default;
   Vec2 size() const { return max - min; }
   Vec2 center() const { return (min + max) * 0.5f; }
-  bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
-  static Rect FromCenter(Vec2 center, Vec2 size) { return {center - size * 0.5f, center + size * 0.5f}; }
+  bool Contains(Vec2 p) const {
+    return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+  }
+  static Rect FromCenter(Vec2 center, Vec2 size) {
+    return {center - size * 0.5f, center + size * 0.5f};
+  }
   static Rect Intersection(const Rect& a, const Rect& b);
 };
 
@@ -172,8 +176,7 @@ class DrawList {
   // In ascending depth once sorted.
   const std::vector<CameraView>& cameras() const { return cameras_; }
 
-  DrawCommand& Add(const SortKey& key, const Affine2D& transform, Color color,
-                   DrawPayload payload);
+  DrawCommand& Add(const SortKey& key, const Affine2D& transform, Color color, DrawPayload payload);
   // Shape helpers (local units).
   DrawCommand& AddRect(const SortKey& key, const Affine2D& transform, Rect rect, Color fill,
                        float cornerRadius = 0);

@@ -83,7 +83,9 @@ bool SavePng(const Image& image, const std::string& file, std::string& error) {
     for (int x = 0; x < image.width(); ++x, dst += 4) {
       Pixel p = src[x];
       unsigned a = PixelA(p);
-      auto straight = [a](unsigned c) { return uint8_t(a ? std::min(255u, (c * 255 + a / 2) / a) : 0); };
+      auto straight = [a](unsigned c) {
+        return uint8_t(a ? std::min(255u, (c * 255 + a / 2) / a) : 0);
+      };
       dst[0] = straight(PixelR(p));
       dst[1] = straight(PixelG(p));
       dst[2] = straight(PixelB(p));

@@ -11,24 +11,28 @@ void LineRenderer::Describe(TypeBuilder<LineRenderer>& b) {
   b.Field("points", &LineRenderer::points_);
   b.Field("useWorldSpace", &LineRenderer::useWorldSpace_);
   b.Field("loop", &LineRenderer::loop_);
-  b.CustomField("startWidth", [](LineRenderer& l, const Json& j, LoadContext& c, const std::string& p) {
-    return FieldCodec<float>::Read(j, l.style_.startWidth, c, p);
-  });
-  b.CustomField("endWidth", [](LineRenderer& l, const Json& j, LoadContext& c, const std::string& p) {
-    return FieldCodec<float>::Read(j, l.style_.endWidth, c, p);
-  });
+  b.CustomField("startWidth",
+                [](LineRenderer& l, const Json& j, LoadContext& c, const std::string& p) {
+                  return FieldCodec<float>::Read(j, l.style_.startWidth, c, p);
+                });
+  b.CustomField("endWidth",
+                [](LineRenderer& l, const Json& j, LoadContext& c, const std::string& p) {
+                  return FieldCodec<float>::Read(j, l.style_.endWidth, c, p);
+                });
   b.CustomField("width", [](LineRenderer& l, const Json& j, LoadContext& c, const std::string& p) {
     float w = l.style_.startWidth;
     if (!FieldCodec<float>::Read(j, w, c, p)) return false;
     l.SetWidth(w);
     return true;
   });
-  b.CustomField("startColor", [](LineRenderer& l, const Json& j, LoadContext& c, const std::string& p) {
-    return FieldCodec<Color>::Read(j, l.style_.startColor, c, p);
-  });
-  b.CustomField("endColor", [](LineRenderer& l, const Json& j, LoadContext& c, const std::string& p) {
-    return FieldCodec<Color>::Read(j, l.style_.endColor, c, p);
-  });
+  b.CustomField("startColor",
+                [](LineRenderer& l, const Json& j, LoadContext& c, const std::string& p) {
+                  return FieldCodec<Color>::Read(j, l.style_.startColor, c, p);
+                });
+  b.CustomField("endColor",
+                [](LineRenderer& l, const Json& j, LoadContext& c, const std::string& p) {
+                  return FieldCodec<Color>::Read(j, l.style_.endColor, c, p);
+                });
   b.CustomField("color", [](LineRenderer& l, const Json& j, LoadContext& c, const std::string& p) {
     Color col = l.style_.startColor;
     if (!FieldCodec<Color>::Read(j, col, c, p)) return false;

@@ -36,15 +36,18 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& b) {
   b.Field("duration", &ParticleSystem::duration_);
   b.Field("loop", &ParticleSystem::loop_);
   b.Field("playOnAwake", &ParticleSystem::playOnAwake_);
-  b.CustomField("startLifetime", [](ParticleSystem& p, const Json& j, LoadContext& c, const std::string& path) {
-    return ReadRange(j, p.startLifetime_, c, path);
-  });
-  b.CustomField("startSpeed", [](ParticleSystem& p, const Json& j, LoadContext& c, const std::string& path) {
-    return ReadRange(j, p.startSpeed_, c, path);
-  });
-  b.CustomField("startSize", [](ParticleSystem& p, const Json& j, LoadContext& c, const std::string& path) {
-    return ReadRange(j, p.startSize_, c, path);
-  });
+  b.CustomField("startLifetime",
+                [](ParticleSystem& p, const Json& j, LoadContext& c, const std::string& path) {
+                  return ReadRange(j, p.startLifetime_, c, path);
+                });
+  b.CustomField("startSpeed",
+                [](ParticleSystem& p, const Json& j, LoadContext& c, const std::string& path) {
+                  return ReadRange(j, p.startSpeed_, c, path);
+                });
+  b.CustomField("startSize",
+                [](ParticleSystem& p, const Json& j, LoadContext& c, const std::string& path) {
+                  return ReadRange(j, p.startSize_, c, path);
+                });
   b.Field("startColor", &ParticleSystem::startColor_);
   b.Field("colorOverLifetime", &ParticleSystem::colorOverLifetime_);
   b.Field("endColor", &ParticleSystem::endColor_);
@@ -164,14 +167,16 @@ void ParticleSystem::Finish() {
   for (auto* handler : gameObject().GetComponents<ParticleSystemStopHandler>()) {
     auto* component = dynamic_cast<Component*>(handler);
     if (component && component->isActiveAndEnabled())
-      engine().Guard(*component, "OnParticleSystemStopped", [handler] { handler->OnParticleSystemStopped(); });
+      engine().Guard(*component, "OnParticleSystemStopped",
+                     [handler] { handler->OnParticleSystemStopped(); });
   }
 }
 
 void ParticleSystem::Draw(DrawContext& context) {
   if (particles_.empty()) return;
   SortKey key = sortKey();
-  Affine2D space = simulationSpace_ == ParticleSpace::Local ? transform().localToWorld() : Affine2D{};
+  Affine2D space =
+      simulationSpace_ == ParticleSpace::Local ? transform().localToWorld() : Affine2D{};
   for (const Particle& p : particles_) {
     float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
     Color color = colorOverLifetime_ ? Color::Lerp(p.color, endColor_, t) : p.color;

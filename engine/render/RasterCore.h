@@ -126,7 +126,8 @@ inline Pixel ScalePixel(Pixel p, uint32_t f) {
 inline Pixel LerpPixel(Pixel p, Pixel q, uint32_t f) {
   uint32_t g = 256 - f;
   uint32_t rb = (((p & 0x00FF00FFu) * g + (q & 0x00FF00FFu) * f + 0x00800080u) >> 8) & 0x00FF00FFu;
-  uint32_t ag = (((p >> 8) & 0x00FF00FFu) * g + ((q >> 8) & 0x00FF00FFu) * f + 0x00800080u) & 0xFF00FF00u;
+  uint32_t ag =
+      (((p >> 8) & 0x00FF00FFu) * g + ((q >> 8) & 0x00FF00FFu) * f + 0x00800080u) & 0xFF00FF00u;
   return rb | ag;
 }
 

@@ -22,7 +22,8 @@ void DrawLine(const Target& target, const Job& job, const LineDraw& line, LineSc
   float scale = MeanScale(job.toScreen);
   std::vector<LinePoint> pts(n);
   for (size_t i = 0; i < n; ++i) {
-    float w = line.widths.size() == n ? line.widths[i] : (line.widths.empty() ? 0.1f : line.widths[0]);
+    float w =
+        line.widths.size() == n ? line.widths[i] : (line.widths.empty() ? 0.1f : line.widths[0]);
     Color col = line.colors.size() == n ? line.colors[i]
                                         : (line.colors.empty() ? Color::White() : line.colors[0]);
     pts[i] = {job.toScreen.Apply(line.points[i]), std::max(w, 0.0f) * scale * 0.5f, col * c.color};

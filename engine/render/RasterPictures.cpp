@@ -20,18 +20,23 @@ Rgba Sample(const Image& image, const IntRect& region, float sx, float sy, bool 
   float wx = fx - x0, wy = fy - y0;
   auto cx = [&](int x) {
     int rel = x - region.x;
-    if (wrap) rel = ((rel % region.w) + region.w) % region.w;
-    else rel = std::clamp(rel, 0, region.w - 1);
+    if (wrap)
+      rel = ((rel % region.w) + region.w) % region.w;
+    else
+      rel = std::clamp(rel, 0, region.w - 1);
     return region.x + rel;
   };
   auto cy = [&](int y) {
     int rel = y - region.y;
-    if (wrap) rel = ((rel % region.h) + region.h) % region.h;
-    else rel = std::clamp(rel, 0, region.h - 1);
+    if (wrap)
+      rel = ((rel % region.h) + region.h) % region.h;
+    else
+      rel = std::clamp(rel, 0, region.h - 1);
     return region.y + rel;
   };
   int xa = cx(x0), xb = cx(x0 + 1), ya = cy(y0), yb = cy(y0 + 1);
-  Pixel p00 = image.at(xa, ya), p10 = image.at(xb, ya), p01 = image.at(xa, yb), p11 = image.at(xb, yb);
+  Pixel p00 = image.at(xa, ya), p10 = image.at(xb, ya), p01 = image.at(xa, yb),
+        p11 = image.at(xb, yb);
   float w00 = (1 - wx) * (1 - wy), w10 = wx * (1 - wy), w01 = (1 - wx) * wy, w11 = wx * wy;
   auto mix = [&](int shift) {
     return (((p00 >> shift) & 0xFF) * w00 + ((p10 >> shift) & 0xFF) * w10 +
@@ -104,7 +109,8 @@ void DrawPictureFast(const Target& target, const Job& job, const PictureDraw& pi
   uint32_t tg = uint32_t(std::clamp(tint.g, 0.0f, 1.0f) * tint.a * 256 + 0.5f);
   uint32_t tb = uint32_t(std::clamp(tint.b, 0.0f, 1.0f) * tint.a * 256 + 0.5f);
   uint32_t ta = uint32_t(tint.a * 256 + 0.5f);
-  const float rx = float(region.x), ry = float(region.y), rw = float(region.w), rh = float(region.h);
+  const float rx = float(region.x), ry = float(region.y), rw = float(region.w),
+              rh = float(region.h);
   const int right = region.x + region.w - 1, bottom = region.y + region.h - 1;
   const int h = target.height();
   const Pixel* texels = image.data();
@@ -218,12 +224,12 @@ void DrawPicture(const Target& target, const Job& job, const PictureDraw& pictur
     float v = tiled ? Frac((local.y - b.min.y) / picture.tileSize.y) : (local.y - b.min.y) / size.y;
     if (picture.flipX) u = 1 - u;
     if (picture.flipY) v = 1 - v;
-    Rgba t = Sample(*image, region, region.x + u * region.w, region.y + (1 - v) * region.h,
-                    tiled);
+    Rgba t = Sample(*image, region, region.x + u * region.w, region.y + (1 - v) * region.h, tiled);
     float a = c.color.a * cover;
     float alpha = t.a * a;
     float glow = c.emission.a * alpha;
-    return Rgba{t.r * c.color.r * a + c.emission.r * glow, t.g * c.color.g * a + c.emission.g * glow,
+    return Rgba{t.r * c.color.r * a + c.emission.r * glow,
+                t.g * c.color.g * a + c.emission.g * glow,
                 t.b * c.color.b * a + c.emission.b * glow, alpha};
   });
 }

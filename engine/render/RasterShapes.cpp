@@ -19,9 +19,12 @@ Distance RoundedBox(Vec2 p, Vec2 center, Vec2 half, float radius) {
   float outLength = out.Length();
   float value = outLength + std::min(std::max(q.x, q.y), 0.0f) - radius;
   Vec2 g;
-  if (outLength > 1e-6f) g = {out.x / outLength * Sign(d.x), out.y / outLength * Sign(d.y)};
-  else if (q.x > q.y) g = {Sign(d.x), 0};
-  else g = {0, Sign(d.y)};
+  if (outLength > 1e-6f)
+    g = {out.x / outLength * Sign(d.x), out.y / outLength * Sign(d.y)};
+  else if (q.x > q.y)
+    g = {Sign(d.x), 0};
+  else
+    g = {0, Sign(d.y)};
   return {value, g};
 }
 
@@ -110,10 +113,9 @@ void DrawShape(const Target& target, const Job& job, const ShapeDraw& shape) {
              {center.x + keep.x - inset - ux, center.y + keep.y - inset - uy}};
   Rect outer{{b.min.x - ux, b.min.y - uy}, {b.max.x + ux, b.max.y + uy}};
   Rgba solid = shape.filled ? Shade(job.command.color, 1, job.command.emission) : Rgba{};
-  Pixel solidPixel = PackPixel(uint8_t(std::min(solid.r, 1.0f) * 255 + 0.5f),
-                               uint8_t(std::min(solid.g, 1.0f) * 255 + 0.5f),
-                               uint8_t(std::min(solid.b, 1.0f) * 255 + 0.5f),
-                               uint8_t(std::min(solid.a, 1.0f) * 255 + 0.5f));
+  Pixel solidPixel = PackPixel(
+      uint8_t(std::min(solid.r, 1.0f) * 255 + 0.5f), uint8_t(std::min(solid.g, 1.0f) * 255 + 0.5f),
+      uint8_t(std::min(solid.b, 1.0f) * 255 + 0.5f), uint8_t(std::min(solid.a, 1.0f) * 255 + 0.5f));
   bool glows = job.command.emission.a > 0;
   box.y0 = std::max(box.y0, target.rowBegin);
   box.y1 = std::min(box.y1, target.rowEnd);
@@ -130,8 +132,10 @@ void DrawShape(const Target& target, const Job& job, const ShapeDraw& shape) {
     for (int x = x0; x < x1; ++x, local.x += L.a, local.y += L.b) {
       if (x >= i0 && x < i1) {
         // A glow can make a colour brighter than its alpha, which only the float blend clamps.
-        if (glows) Blend(row[x], solid);
-        else if (PixelA(solidPixel) > 0) row[x] = BlendPixel(row[x], solidPixel);
+        if (glows)
+          Blend(row[x], solid);
+        else if (PixelA(solidPixel) > 0)
+          row[x] = BlendPixel(row[x], solidPixel);
         continue;
       }
       Rgba c = edge(local);

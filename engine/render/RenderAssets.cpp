@@ -69,9 +69,12 @@ std::shared_ptr<Sprite> LoadSprite(AssetStore& store, const std::string& path) {
     bool inside = d.rect.size() == 4 && d.rect[0] >= 0 && d.rect[1] >= 0 && d.rect[2] > 0 &&
                   d.rect[3] > 0 && d.rect[0] + d.rect[2] <= texture->width() &&
                   d.rect[1] + d.rect[3] <= texture->height();
-    if (inside) rect = {d.rect[0], d.rect[1], d.rect[2], d.rect[3]};
-    else context.Error("/rect", "expected [x, y, w, h] inside the " + std::to_string(texture->width()) +
-                                    " x " + std::to_string(texture->height()) + " picture; using all of it");
+    if (inside)
+      rect = {d.rect[0], d.rect[1], d.rect[2], d.rect[3]};
+    else
+      context.Error("/rect", "expected [x, y, w, h] inside the " +
+                                 std::to_string(texture->width()) + " x " +
+                                 std::to_string(texture->height()) + " picture; using all of it");
   }
   if (!(d.pixelsPerUnit > 0)) {
     context.Error("/pixelsPerUnit", "must be above 0; using 100");

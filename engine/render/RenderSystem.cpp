@@ -31,8 +31,10 @@ void RenderSystem::CollectFrame(DrawList& out) {
   for (size_t i = 0; i < drawables.size(); ++i) {
     Drawable* d = drawables[i];
     if (!d->isActiveAndEnabled()) continue;
-    if (engine) engine->Guard(*d, "Draw", [&] { d->Draw(context); });
-    else d->Draw(context);
+    if (engine)
+      engine->Guard(*d, "Draw", [&] { d->Draw(context); });
+    else
+      d->Draw(context);
   }
   out.Sort();
 }
@@ -44,10 +46,13 @@ void RenderSystem::OnDraw() {
 
 bool RenderSystem::SaveScreenshot(const std::string& path) const {
   Image image;
-  SoftwareRasterizer(static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))).Render(frame_, image);
+  SoftwareRasterizer(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
+      .Render(frame_, image);
   std::string error;
-  if (image.empty()) error = "nothing has been drawn yet";
-  else if (SavePng(image, path, error)) return true;
+  if (image.empty())
+    error = "nothing has been drawn yet";
+  else if (SavePng(image, path, error))
+    return true;
   Log::Error("Cannot save screenshot " + path + ": " + error);
   return false;
 }

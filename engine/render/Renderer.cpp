@@ -46,8 +46,10 @@ void Renderer::Describe(TypeBuilder<Renderer>& b) {
                   return ReadSortingLayer(j, r.sortingLayerName_, r.sortingLayer_, ctx, path);
                 });
   b.Field("sortingOrder", &Renderer::sortingOrder_);
-  b.CustomField("material", [](Renderer& r, const Json& j, LoadContext& ctx,
-                               const std::string& path) { return ReadMaterial(r.material_, j, ctx, path); });
+  b.CustomField("material",
+                [](Renderer& r, const Json& j, LoadContext& ctx, const std::string& path) {
+                  return ReadMaterial(r.material_, j, ctx, path);
+                });
   b.Op("SetSortingOrder", &Renderer::SetSortingOrder);
   b.Op("SetSortingLayerName", &Renderer::SetSortingLayerName);
   b.FloatProperty(

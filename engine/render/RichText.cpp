@@ -11,16 +11,26 @@ struct NamedColor {
   Color color;
 };
 constexpr NamedColor kNamedColors[] = {
-    {"black", {0, 0, 0, 1}},        {"white", {1, 1, 1, 1}},          {"red", {1, 0, 0, 1}},
-    {"green", {0, 0.5f, 0, 1}},     {"lime", {0, 1, 0, 1}},           {"blue", {0, 0, 1, 1}},
-    {"yellow", {1, 0.92f, 0.016f, 1}}, {"orange", {1, 0.65f, 0, 1}}, {"purple", {0.5f, 0, 0.5f, 1}},
-    {"cyan", {0, 1, 1, 1}},         {"magenta", {1, 0, 1, 1}},        {"grey", {0.5f, 0.5f, 0.5f, 1}},
-    {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"brown", {0.65f, 0.16f, 0.16f, 1}},
+    {"black", {0, 0, 0, 1}},
+    {"white", {1, 1, 1, 1}},
+    {"red", {1, 0, 0, 1}},
+    {"green", {0, 0.5f, 0, 1}},
+    {"lime", {0, 1, 0, 1}},
+    {"blue", {0, 0, 1, 1}},
+    {"yellow", {1, 0.92f, 0.016f, 1}},
+    {"orange", {1, 0.65f, 0, 1}},
+    {"purple", {0.5f, 0, 0.5f, 1}},
+    {"cyan", {0, 1, 1, 1}},
+    {"magenta", {1, 0, 1, 1}},
+    {"grey", {0.5f, 0.5f, 0.5f, 1}},
+    {"gray", {0.5f, 0.5f, 0.5f, 1}},
+    {"brown", {0.65f, 0.16f, 0.16f, 1}},
 };
 
 std::string Lower(std::string_view s) {
   std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   return out;
 }
 
@@ -48,8 +58,10 @@ bool IsIgnoredStyleTag(std::string_view tag) {
 
 void Append(std::vector<TextRun>& runs, std::string_view text, Color color) {
   if (text.empty()) return;
-  if (!runs.empty() && runs.back().color == color) runs.back().text.append(text);
-  else runs.push_back({std::string(text), color});
+  if (!runs.empty() && runs.back().color == color)
+    runs.back().text.append(text);
+  else
+    runs.push_back({std::string(text), color});
 }
 }  // namespace
 
@@ -67,14 +79,16 @@ std::vector<TextRun> ParseRichText(std::string_view text, Color base) {
     size_t close = text.find('>', open + 1);
     // A '<' with no '>' after it, or another '<' before it, is plain text.
     size_t nextOpen = text.find('<', open + 1);
-    if (close == std::string_view::npos || (nextOpen != std::string_view::npos && nextOpen < close)) {
+    if (close == std::string_view::npos ||
+        (nextOpen != std::string_view::npos && nextOpen < close)) {
       Append(runs, text.substr(open, 1), stack.back());
       i = open + 1;
       continue;
     }
     std::string_view tag = text.substr(open + 1, close - open - 1);
     Color color;
-    if (tag.size() > 6 && Lower(tag.substr(0, 6)) == "color=" && ParseColorValue(tag.substr(6), color)) {
+    if (tag.size() > 6 && Lower(tag.substr(0, 6)) == "color=" &&
+        ParseColorValue(tag.substr(6), color)) {
       stack.push_back(color);
     } else if (Lower(tag) == "/color") {
       // A stray closing tag is dropped: the base colour cannot be closed.
@@ -95,7 +109,11 @@ std::vector<uint32_t> DecodeUtf8(std::string_view text) {
   size_t i = 0;
   while (i < text.size()) {
     unsigned char lead = text[i];
-    int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+    int extra = lead < 0x80           ? 0
+                : (lead >> 5) == 0x6  ? 1
+                : (lead >> 4) == 0xE  ? 2
+                : (lead >> 3) == 0x1E ? 3
+                                      : -1;
     if (extra == 0) {
       out.push_back(lead);
       ++i;

@@ -75,7 +75,8 @@ int SdlWindow::TouchPointer(long long fingerId, bool release) {
   } else {
     // The lowest free id from 1, as touch screens number fingers.
     id = 1;
-    while (std::any_of(touches_.begin(), touches_.end(), [id](const auto& t) { return t.second == id; }))
+    while (std::any_of(touches_.begin(), touches_.end(),
+                       [id](const auto& t) { return t.second == id; }))
       ++id;
     touches_[fingerId] = id;
   }
@@ -87,7 +88,8 @@ void SdlWindow::HandleEvent(const SDL_Event& e) {
   // Window coordinates have y down and may be in points rather than pixels.
   int windowW = 1, windowH = 1;
   SDL_GetWindowSize(window_, &windowW, &windowH);
-  float sx = windowW > 0 ? float(width_) / windowW : 1, sy = windowH > 0 ? float(height_) / windowH : 1;
+  float sx = windowW > 0 ? float(width_) / windowW : 1,
+        sy = windowH > 0 ? float(height_) / windowH : 1;
   auto fromWindow = [&](int x, int y) { return Vec2{x * sx, height_ - y * sy}; };
   WindowEvent out;
   switch (e.type) {
@@ -98,7 +100,8 @@ void SdlWindow::HandleEvent(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-      out.kind = e.type == SDL_MOUSEBUTTONDOWN ? WindowEventKind::PointerDown : WindowEventKind::PointerUp;
+      out.kind =
+          e.type == SDL_MOUSEBUTTONDOWN ? WindowEventKind::PointerDown : WindowEventKind::PointerUp;
       out.position = fromWindow(e.button.x, e.button.y);
       break;
     case SDL_MOUSEMOTION:
@@ -109,10 +112,11 @@ void SdlWindow::HandleEvent(const SDL_Event& e) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
-      out.kind = e.type == SDL_FINGERDOWN   ? WindowEventKind::PointerDown
+      out.kind = e.type == SDL_FINGERDOWN ? WindowEventKind::PointerDown
                  : e.type == SDL_FINGERUP ? WindowEventKind::PointerUp
                                           : WindowEventKind::PointerMove;
-      out.pointerId = TouchPointer(static_cast<long long>(e.tfinger.fingerId), e.type == SDL_FINGERUP);
+      out.pointerId =
+          TouchPointer(static_cast<long long>(e.tfinger.fingerId), e.type == SDL_FINGERUP);
       out.position = {e.tfinger.x * width_, height_ - e.tfinger.y * height_};
       break;
     case SDL_KEYDOWN:
@@ -121,7 +125,8 @@ void SdlWindow::HandleEvent(const SDL_Event& e) {
       out.kind = WindowEventKind::Back;
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+          e.window.event == SDL_WINDOWEVENT_RESTORED) {
         if (onPause_) onPause_(e.window.event == SDL_WINDOWEVENT_MINIMIZED);
         return;
       }
@@ -163,7 +168,8 @@ void SdlWindow::Capture() {
   std::string path = std::move(capturePath_), error;
   capturePath_.clear();
   Image image(width_, height_);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.data(), width_ * 4) != 0) {
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.data(), width_ * 4) !=
+      0) {
     error = SDL_GetError();
   } else {
     // The window is opaque; what comes back may carry no alpha.

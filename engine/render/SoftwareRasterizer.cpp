@@ -32,10 +32,14 @@ void DrawCommandInto(const Target& target, const DrawCommand& c, const Affine2D&
   std::visit(
       [&](const auto& payload) {
         using T = std::decay_t<decltype(payload)>;
-        if constexpr (std::is_same_v<T, ShapeDraw>) raster::DrawShape(target, job, payload);
-        else if constexpr (std::is_same_v<T, LineDraw>) raster::DrawLine(target, job, payload, scratch);
-        else if constexpr (std::is_same_v<T, PictureDraw>) raster::DrawPicture(target, job, payload);
-        else raster::DrawText(target, job, payload);
+        if constexpr (std::is_same_v<T, ShapeDraw>)
+          raster::DrawShape(target, job, payload);
+        else if constexpr (std::is_same_v<T, LineDraw>)
+          raster::DrawLine(target, job, payload, scratch);
+        else if constexpr (std::is_same_v<T, PictureDraw>)
+          raster::DrawPicture(target, job, payload);
+        else
+          raster::DrawText(target, job, payload);
       },
       c.payload);
 }
@@ -61,9 +65,11 @@ void RenderBand(const DrawList& frame, const Target& target) {
       FillRows(target, PremultipliedPixel(bg));
     }
     Affine2D view = camera.WorldToScreen(target.width(), target.height());
-    for (auto it = commands.begin(); it != firstScreen; ++it) DrawCommandInto(target, *it, view, scratch);
+    for (auto it = commands.begin(); it != firstScreen; ++it)
+      DrawCommandInto(target, *it, view, scratch);
   }
-  for (auto it = firstScreen; it != commands.end(); ++it) DrawCommandInto(target, *it, Affine2D{}, scratch);
+  for (auto it = firstScreen; it != commands.end(); ++it)
+    DrawCommandInto(target, *it, Affine2D{}, scratch);
 }
 
 // Glyph pictures are made on first use; making them before the threads start keeps the font

@@ -87,7 +87,8 @@ void SpriteRenderer::Draw(DrawContext& context) {
     s.outlineColor = ApplyFade(outlineColor_);
     s.outlineWidth = outlineWidth_;
     // Flips mirror the shape about the object (they matter for polygons).
-    if (flipX_ || flipY_) m = m * Affine2D{flipX_ ? -1.0f : 1.0f, 0, 0, flipY_ ? -1.0f : 1.0f, 0, 0};
+    if (flipX_ || flipY_)
+      m = m * Affine2D{flipX_ ? -1.0f : 1.0f, 0, 0, flipY_ ? -1.0f : 1.0f, 0, 0};
     Decorate(context.list.Add(key, m, color_, std::move(s)));
     return;
   }

@@ -14,7 +14,10 @@ constexpr Pixel kMagenta = PackPixel(255, 0, 255, 255);
 }  // namespace
 
 Texture::Texture(std::string name, Image image, bool placeholder)
-    : name_(std::move(name)), image_(std::move(image)), placeholder_(placeholder), id_(NextTextureId()) {}
+    : name_(std::move(name)),
+      image_(std::move(image)),
+      placeholder_(placeholder),
+      id_(NextTextureId()) {}
 
 namespace {
 // Each pixel the mean of the 2 x 2 block above it (premultiplied, so edges stay clean).
@@ -27,7 +30,8 @@ Image Halve(const Image& src) {
       Pixel a = src.at(x0, y0), b = src.at(x1, y0), c = src.at(x0, y1), d = src.at(x1, y1);
       auto mean = [&](int shift) {
         return uint8_t((((a >> shift) & 0xFF) + ((b >> shift) & 0xFF) + ((c >> shift) & 0xFF) +
-                        ((d >> shift) & 0xFF) + 2) / 4);
+                        ((d >> shift) & 0xFF) + 2) /
+                       4);
       };
       out.set(x, y, PackPixel(mean(0), mean(8), mean(16), mean(24)));
     }

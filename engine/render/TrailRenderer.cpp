@@ -10,18 +10,22 @@ void TrailRenderer::Describe(TypeBuilder<TrailRenderer>& b) {
   b.Field("time", &TrailRenderer::time_);
   b.Field("emitting", &TrailRenderer::emitting_);
   b.Field("minVertexDistance", &TrailRenderer::minVertexDistance_);
-  b.CustomField("startWidth", [](TrailRenderer& t, const Json& j, LoadContext& c, const std::string& p) {
-    return FieldCodec<float>::Read(j, t.style_.startWidth, c, p);
-  });
-  b.CustomField("endWidth", [](TrailRenderer& t, const Json& j, LoadContext& c, const std::string& p) {
-    return FieldCodec<float>::Read(j, t.style_.endWidth, c, p);
-  });
-  b.CustomField("startColor", [](TrailRenderer& t, const Json& j, LoadContext& c, const std::string& p) {
-    return FieldCodec<Color>::Read(j, t.style_.startColor, c, p);
-  });
-  b.CustomField("endColor", [](TrailRenderer& t, const Json& j, LoadContext& c, const std::string& p) {
-    return FieldCodec<Color>::Read(j, t.style_.endColor, c, p);
-  });
+  b.CustomField("startWidth",
+                [](TrailRenderer& t, const Json& j, LoadContext& c, const std::string& p) {
+                  return FieldCodec<float>::Read(j, t.style_.startWidth, c, p);
+                });
+  b.CustomField("endWidth",
+                [](TrailRenderer& t, const Json& j, LoadContext& c, const std::string& p) {
+                  return FieldCodec<float>::Read(j, t.style_.endWidth, c, p);
+                });
+  b.CustomField("startColor",
+                [](TrailRenderer& t, const Json& j, LoadContext& c, const std::string& p) {
+                  return FieldCodec<Color>::Read(j, t.style_.startColor, c, p);
+                });
+  b.CustomField("endColor",
+                [](TrailRenderer& t, const Json& j, LoadContext& c, const std::string& p) {
+                  return FieldCodec<Color>::Read(j, t.style_.endColor, c, p);
+                });
   b.Op("Clear", &TrailRenderer::Clear);
   b.Op("SetEmitting", &TrailRenderer::SetEmitting);
   DescribeColorChannels(b);

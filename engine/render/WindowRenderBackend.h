@@ -11,7 +11,8 @@ namespace engine {
 class WindowRenderBackend : public RenderBackend {
  public:
   explicit WindowRenderBackend(SdlWindow& window)
-      : window_(window), rasterizer_(static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))) {}
+      : window_(window),
+        rasterizer_(static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))) {}
   void Present(const DrawList& frame) override {
     rasterizer_.Render(frame, image_);
     window_.Present(image_);

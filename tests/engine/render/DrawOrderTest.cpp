@@ -37,17 +37,17 @@ TEST_F(DrawOrderTest, LayersThenOrderThenFartherDepthFirstThenCreationOrder) {
     float z;
   };
   const Row rows[] = {
-      {"overlay", "Overlay", -5, 0},      {"front", "FrontLayer", 0, 0},
-      {"middle2", "MiddleLayer", 2, 0},   {"middle1", "MiddleLayer", 1, 0},
-      {"back-near", "BackLayer", 0, -1},  {"back-far", "BackLayer", 0, 3},
-      {"back-tie-a", "BackLayer", 7, 0},  {"back-tie-b", "BackLayer", 7, 0},
+      {"overlay", "Overlay", -5, 0},          {"front", "FrontLayer", 0, 0},
+      {"middle2", "MiddleLayer", 2, 0},       {"middle1", "MiddleLayer", 1, 0},
+      {"back-near", "BackLayer", 0, -1},      {"back-far", "BackLayer", 0, 3},
+      {"back-tie-a", "BackLayer", 7, 0},      {"back-tie-b", "BackLayer", 7, 0},
       {"middle-neg", "MiddleLayer", -100, 0},
   };
   for (const Row& r : rows) AddSprite(r.name, r.layer, r.order, r.z);
   engine_.RunFrame();
-  EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"back-far", "back-near", "back-tie-a",
-                                                    "back-tie-b", "middle-neg", "middle1",
-                                                    "middle2", "front", "overlay"}));
+  EXPECT_EQ(DrawnNames(),
+            (std::vector<std::string>{"back-far", "back-near", "back-tie-a", "back-tie-b",
+                                      "middle-neg", "middle1", "middle2", "front", "overlay"}));
 }
 
 TEST_F(DrawOrderTest, GroupMembersSortTogetherAtTheGroupsPlace) {
@@ -62,13 +62,11 @@ TEST_F(DrawOrderTest, GroupMembersSortTogetherAtTheGroupsPlace) {
   AddSprite("after", "MiddleLayer", 6);
   AddSprite("tie", "MiddleLayer", 5);  // same key as the group: never interleaves with it
   engine_.RunFrame();
-  EXPECT_EQ(DrawnNames(),
-            (std::vector<std::string>{"before", "tie", "body", "lid", "after"}));
+  EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"before", "tie", "body", "lid", "after"}));
 
   group->SetSortingOrder(10);
   engine_.RunFrame();
-  EXPECT_EQ(DrawnNames(),
-            (std::vector<std::string>{"before", "tie", "after", "body", "lid"}));
+  EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"before", "tie", "after", "body", "lid"}));
 }
 
 TEST_F(DrawOrderTest, OnlyLiveRenderersDraw) {
@@ -82,8 +80,8 @@ TEST_F(DrawOrderTest, OnlyLiveRenderersDraw) {
 
 TEST_F(DrawOrderTest, UnknownLayerIsReportedAndDrawsOnBackLayer) {
   SpriteRenderer* s = AddSprite("odd", "Middle", 0);
-  EXPECT_EQ(log_.Errors(),
-            std::vector<std::string>{"Unknown sorting layer 'Middle' on odd; drawing on BackLayer"});
+  EXPECT_EQ(log_.Errors(), std::vector<std::string>{
+                               "Unknown sorting layer 'Middle' on odd; drawing on BackLayer"});
   EXPECT_EQ(s->sortingLayerName(), "BackLayer");
   EXPECT_EQ(s->sortKey().layer, 0);
 }

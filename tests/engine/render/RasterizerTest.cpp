@@ -105,12 +105,15 @@ TEST_F(RasterizerTest, ShapesTable) {
     Vec2 at;
     Pixel expected;
   };
-  const Row rows[] = {
-      {{-5, 0}, kRed},        {{-5, 1.9f}, kRed},    {{-3.6f, 1.6f}, kBlue},  // outside the circle
-      {{-1.45f, 0}, kRed},    {{-1.4f, -1.4f}, kBlue},  // rounded corner cut away
-      {{-1.1f, -1.1f}, kRed}, {{5, 0}, kRed},        {{4.2f, 0.5f}, kBlue},
-      {{0, 3.5f}, kBlue},     {{0, 4.4f}, kGreen},   {{0, 4.6f}, kBlue},
-  };
+  const Row rows[] =
+      {
+          {{-5, 0}, kRed},        {{-5, 1.9f}, kRed},
+          {{-3.6f, 1.6f}, kBlue},                           // outside the circle
+          {{-1.45f, 0}, kRed},    {{-1.4f, -1.4f}, kBlue},  // rounded corner cut away
+          {{-1.1f, -1.1f}, kRed}, {{5, 0}, kRed},
+          {{4.2f, 0.5f}, kBlue},  {{0, 3.5f}, kBlue},
+          {{0, 4.4f}, kGreen},    {{0, 4.6f}, kBlue},
+      };
   for (const Row& r : rows)
     EXPECT_TRUE(Looks(At(r.at), Hex(r.expected))) << "at " << r.at.x << ", " << r.at.y;
 }
@@ -144,7 +147,8 @@ TEST_F(RasterizerTest, LargePictureDrawnSmallAveragesInsteadOfPickingTexels) {
   // One-pixel black and white stripes, 128 texels drawn over 18 pixels.
   Image stripes(128, 128);
   for (int y = 0; y < 128; ++y)
-    for (int x = 0; x < 128; ++x) stripes.set(x, y, x % 2 ? PackPixel(255, 255, 255, 255) : PackPixel(0, 0, 0, 255));
+    for (int x = 0; x < 128; ++x)
+      stripes.set(x, y, x % 2 ? PackPixel(255, 255, 255, 255) : PackPixel(0, 0, 0, 255));
   PictureDraw picture;
   picture.texture = std::make_shared<Texture>("stripes", stripes);
   picture.bounds = {{0, 0}, {1, 1}};

@@ -42,7 +42,7 @@ TEST(RichTextTest, ParsesTable) {
 
 TEST(RichTextTest, DecodesUtf8AndReplacesMalformedBytes) {
   EXPECT_EQ(DecodeUtf8("aЖ€😀"), (std::vector<uint32_t>{'a', 0x416, 0x20AC, 0x1F600}));
-  EXPECT_EQ(DecodeUtf8("\xD0"), std::vector<uint32_t>{0xFFFD});          // cut short
+  EXPECT_EQ(DecodeUtf8("\xD0"), std::vector<uint32_t>{0xFFFD});                // cut short
   EXPECT_EQ(DecodeUtf8("\xC0\xAF"), (std::vector<uint32_t>{0xFFFD, 0xFFFD}));  // overlong
   EXPECT_EQ(DecodeUtf8("\xFFz"), (std::vector<uint32_t>{0xFFFD, 'z'}));
   EXPECT_EQ(DecodeUtf8("\xED\xA0\x80"), (std::vector<uint32_t>{0xFFFD, 0xFFFD, 0xFFFD}));

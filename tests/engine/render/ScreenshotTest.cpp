@@ -65,7 +65,8 @@ TEST_F(ScreenshotTest, SampleSceneMatchesReference) {
   AssetStore store(DataDir());
   store.Put<Texture>("unused", nullptr);
 
-  auto* ground = Shape("Ground", SpriteShape::RoundedRectangle, {0, -4.2f, 0}, {17, 3}, {0.45f, 0.78f, 0.35f, 1}, 0);
+  auto* ground = Shape("Ground", SpriteShape::RoundedRectangle, {0, -4.2f, 0}, {17, 3},
+                       {0.45f, 0.78f, 0.35f, 1}, 0);
   ground->SetSortingLayerName("BackLayer");
   auto* sun = Shape("Sun", SpriteShape::Circle, {-6, 3, 0}, {2.4f, 2.4f}, {1, 0.85f, 0.2f, 1}, 0);
   sun->SetOutlineColor({1, 0.6f, 0.1f, 1});
@@ -74,7 +75,8 @@ TEST_F(ScreenshotTest, SampleSceneMatchesReference) {
   roof->SetPoints({{-2.2f, 0}, {2.2f, 0}, {0, 2}});
   Shape("Wall", SpriteShape::Rectangle, {2, -1.5f, 0}, {3.4f, 3.4f}, {0.98f, 0.93f, 0.8f, 1}, 1);
   Shape("Door", SpriteShape::RoundedRectangle, {2, -2.2f, 0}, {1, 2}, {0.55f, 0.35f, 0.2f, 1}, 3);
-  auto* cloud = Shape("Cloud", SpriteShape::Ellipse, {-1, 3.3f, 0}, {3.5f, 1.4f}, {1, 1, 1, 0.8f}, 5);
+  auto* cloud =
+      Shape("Cloud", SpriteShape::Ellipse, {-1, 3.3f, 0}, {3.5f, 1.4f}, {1, 1, 1, 0.8f}, 5);
   cloud->gameObject().transform().SetRotation(-8);
 
   GameObject* tiles = GameObject::Create("Tiles");
@@ -82,7 +84,8 @@ TEST_F(ScreenshotTest, SampleSceneMatchesReference) {
   auto* tiled = tiles->AddComponent<SpriteRenderer>();
   auto texture = AssetStore(DataDir()).Load<Texture>("render/tile.png");
   ASSERT_FALSE(texture == nullptr);
-  tiled->SetSprite(std::make_shared<Sprite>(texture, IntRect{0, 0, 32, 32}, Vec2{0.5f, 0.5f}, 32.0f));
+  tiled->SetSprite(
+      std::make_shared<Sprite>(texture, IntRect{0, 0, 32, 32}, Vec2{0.5f, 0.5f}, 32.0f));
   tiled->SetDrawMode(SpriteDrawMode::Tiled);
   tiled->SetSize({3, 2});
   tiled->SetSortingLayerName("FrontLayer");
@@ -95,7 +98,8 @@ TEST_F(ScreenshotTest, SampleSceneMatchesReference) {
   label->box = {240, 36};
 
   engine_.RunFrame();
-  std::filesystem::path out = std::filesystem::temp_directory_path() / "brightway_render_sample.png";
+  std::filesystem::path out =
+      std::filesystem::temp_directory_path() / "brightway_render_sample.png";
   ASSERT_TRUE(system_->SaveScreenshot(out.string()));
   Image actual, reference;
   std::string error;
@@ -127,7 +131,8 @@ TEST_F(ScreenshotTest, MissingPictureIsReportedOnceAndDrawnAsMagentaBox) {
   GameObject* o = GameObject::Create("Broken");
   o->AddComponent<SpriteRenderer>()->SetSprite(sprite);
   engine_.RunFrame();
-  std::filesystem::path out = std::filesystem::temp_directory_path() / "brightway_render_missing.png";
+  std::filesystem::path out =
+      std::filesystem::temp_directory_path() / "brightway_render_missing.png";
   ASSERT_TRUE(system_->SaveScreenshot(out.string()));
   Image image;
   std::string error;
@@ -148,13 +153,15 @@ TEST_F(ScreenshotTest, MissingFontIsReportedAndTheDefaultStandsIn) {
   auto notAFont = store.Load<Font>("render/tile.png");
   EXPECT_EQ(notAFont, Font::Default());
   ASSERT_EQ(log_.Errors().size(), 2u);
-  EXPECT_EQ(log_.Errors()[1].rfind("Cannot load font render/tile.png: ", 0), 0u) << log_.Errors()[1];
+  EXPECT_EQ(log_.Errors()[1].rfind("Cannot load font render/tile.png: ", 0), 0u)
+      << log_.Errors()[1];
 }
 
 TEST_F(ScreenshotTest, ScreenshotBeforeAnyFrameFailsWithAClearError) {
   EXPECT_FALSE(system_->SaveScreenshot("/tmp/never.png"));
   EXPECT_EQ(log_.Errors(),
-            std::vector<std::string>{"Cannot save screenshot /tmp/never.png: nothing has been drawn yet"});
+            std::vector<std::string>{
+                "Cannot save screenshot /tmp/never.png: nothing has been drawn yet"});
 }
 
 }  // namespace

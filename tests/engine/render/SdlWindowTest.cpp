@@ -1,8 +1,7 @@
 // The window's translation of SDL input into window events, on SDL's offscreen-less dummy
 // video driver so no display is needed.
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 
@@ -21,7 +20,8 @@ class SdlWindowTest : public ::testing::Test {
     std::string error;
     opened_ = window_.Open("test", 200, 100, error);
     EXPECT_TRUE(opened_) << error;
-    listener_ = WindowEvents::Listeners().Add([this](const WindowEvent& e) { events_.push_back(e); });
+    listener_ =
+        WindowEvents::Listeners().Add([this](const WindowEvent& e) { events_.push_back(e); });
   }
   ~SdlWindowTest() override {
     WindowEvents::Listeners().Remove(listener_);

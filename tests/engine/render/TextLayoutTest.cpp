@@ -10,7 +10,8 @@ namespace {
 class TextLayoutTest : public ::testing::Test {
  protected:
   TextLayoutTest() : font_(Font::Default()) {}
-  TextLayout Lay(const std::string& text, Vec2 box, HorizontalAlignment h = HorizontalAlignment::Left,
+  TextLayout Lay(const std::string& text, Vec2 box,
+                 HorizontalAlignment h = HorizontalAlignment::Left,
                  VerticalAlignment v = VerticalAlignment::Top) {
     TextLayoutOptions o;
     o.pixelSize = 20;
@@ -66,7 +67,8 @@ TEST_F(TextLayoutTest, AlignsLinesInTheBox) {
 
 TEST_F(TextLayoutTest, ColoursOfRunsStayWithTheirGlyphsAndSpacesDrawNothing) {
   TextLayoutOptions o;
-  TextLayout layout = LayOutText(*font_, ParseRichText("a <color=#FF0000>бв</color>", Color::White()), o);
+  TextLayout layout =
+      LayOutText(*font_, ParseRichText("a <color=#FF0000>бв</color>", Color::White()), o);
   ASSERT_EQ(layout.glyphs.size(), 3u);
   EXPECT_EQ(layout.glyphs[0].color, Color::White());
   EXPECT_EQ(layout.glyphs[1].codepoint, 0x431u);
