@@ -2,6 +2,8 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/audio/AudioController.h"
+#include "game/characters/SpineCharacterAdditionalStateController.h"
+#include "game/characters/SpineCharacterFlippedStateController.h"
 #include "game/core/GameManager.h"
 #include "game/foundation/RuntimeUpdate.h"
 #include "game/localization/LocalizationManager.h"
@@ -10,6 +12,12 @@
 #include "game/localization/components/LocalizedImageComponent.h"
 #include "game/localization/components/LocalizedTextComponent.h"
 #include "game/mission/AnimatorStateEvent.h"
+#include "game/mission/MissionAnimatorController.h"
+#include "game/mission/MissionAudioSourceController.h"
+#include "game/mission/behaviours/AudioBehaviours.h"
+#include "game/mission/behaviours/ParameterBehaviours.h"
+#include "game/mission/behaviours/ScenarioBehaviours.h"
+#include "game/mission/behaviours/SceneManagerBehaviours.h"
 #include "game/ui/popups/UIPopupWindowMissionBegin.h"
 #include "game/ui/popups/UIPopupWindowMissionEnd.h"
 #include "game/ui/popups/UIPopupWindowMissionLoading.h"
@@ -30,7 +38,27 @@ void RegisterGameTypes() {
   r.Register<Localization::Components::LocalizedAudioComponent>("LocalizedAudioComponent");
   r.Register<Localization::Components::LocalizedElementActivate>("LocalizedElementActivate");
   r.Register<Localization::Components::LocalizedElementsActivator>("LocalizedElementsActivator");
+  // Mission scenario framework.
+  r.Register<MissionAnimatorController>("MissionAnimatorController");
+  r.Register<MissionAudioSourceController>("MissionAudioSourceController");
+  r.Register<AnimatorBannerControl>("AnimatorBannerControl");
+  r.Register<AnimatorExitState>("AnimatorExitState");
+  r.Register<AnimatorMissionComplete>("AnimatorMissionComplete");
+  r.Register<AnimatorMissionFinalStage>("AnimatorMissionFinalStage");
+  r.Register<AnimatorPlayAudio>("AnimatorPlayAudio");
+  r.Register<AnimatorPlayMusicByKey>("AnimatorPlayMusicByKey");
+  r.Register<AnimatorResetParameter>("AnimatorResetParameter");
+  r.Register<AnimatorSnowmanActivate>("AnimatorSnowmanActivate");
+  r.Register<AnimatorSpecificAction>("AnimatorSpecificAction");
   r.Register<AnimatorStateEvent>("AnimatorStateEvent");
+  r.Register<AnimatorStepComplete>("AnimatorStepComplete");
+  r.Register<PlaySpecificAction>("PlaySpecificAction");
+  r.Register<ReturnCameraControl>("ReturnCameraControl");
+  // Characters.
+  r.Register<SpineCharacterStateController>("SpineCharacterStateController");
+  r.Register<SpineCharacterNormalStateController>("SpineCharacterNormalStateController");
+  r.Register<SpineCharacterFlippedStateController>("SpineCharacterFlippedStateController");
+  r.Register<SpineCharacterAdditionalStateController>("SpineCharacterAdditionalStateController");
   r.Register<UIScreenTitle>("UIScreenTitle");
   r.Register<UIScreenSettings>("UIScreenSettings");
   r.Register<UIScreenThemeLoading>("UIScreenThemeLoading");
