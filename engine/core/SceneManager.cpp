@@ -81,17 +81,14 @@ Scene* SceneManager::CreateScene(const std::string& name) {
   return scene;
 }
 
-void SceneManager::Activate(Scene& scene, SceneLoader& loader) {
-  loader.ResolveReferences(nullptr);
-  for (auto& [id, object] : loader.ids()) scene.RegisterId(id, object);
-  scene.activated_ = true;
-  if (!active_) SetActiveScene(&scene);
-  std::vector<Handle<GameObject>> objects(loader.created().begin(), loader.created().end());
-  for (GameObject* root : scene.RootObjects()) root->RefreshActiveInHierarchy();
+void SceneManager::ActivateObjects(const std::vector<GameObject*>& roots,
+                                   const std::vector<GameObject*>& created) {
+  // Creation for every component in document order, then enable: creation callbacks always see
+  // the whole document built and its references resolved. Handles, since callbacks may destroy.
   std::vector<Handle<Component>> components;
-  for (auto& h : objects)
-    if (GameObject* o = h.Get())
-      for (auto& c : o->components()) components.emplace_back(c.get());
+  for (GameObject* o : created)
+    for (auto& c : o->components()) components.emplace_back(c.get());
+  for (GameObject* root : roots) root->RefreshActiveInHierarchy();
   for (auto& h : components)
     if (Component* c = h.Get(); c && !c->created_ && !c->IsDestroying()) {
       c->created_ = true;
@@ -99,6 +96,14 @@ void SceneManager::Activate(Scene& scene, SceneLoader& loader) {
     }
   for (auto& h : components)
     if (Component* c = h.Get()) c->RefreshLive();
+}
+
+void SceneManager::Activate(Scene& scene, SceneLoader& loader) {
+  loader.ResolveReferences(nullptr);
+  for (auto& [id, object] : loader.ids()) scene.RegisterId(id, object);
+  scene.activated_ = true;
+  if (!active_) SetActiveScene(&scene);
+  ActivateObjects(scene.RootObjects(), loader.created());
   sceneLoaded.Invoke(scene);
 }
 
@@ -298,17 +303,7 @@ GameObject* SceneManager::InstantiateDocument(const Json& objectNode, const std:
     scene->AddRoot(std::move(owned));
   }
   root->transform().SetLocalPosition(root->transform().localPosition());  // refresh world cache
-  root->RefreshActiveInHierarchy();
-  std::vector<Handle<Component>> components;
-  for (GameObject* o : loader.created())
-    for (auto& c : o->components()) components.emplace_back(c.get());
-  for (auto& h : components)
-    if (Component* c = h.Get(); c && !c->created_ && !c->IsDestroying()) {
-      c->created_ = true;
-      engine_.Guard(*c, "OnCreate", [&] { c->OnCreate(); });
-    }
-  for (auto& h : components)
-    if (Component* c = h.Get()) c->RefreshLive();
+  ActivateObjects({root}, loader.created());
   return root;
 }
 
