@@ -1,8 +1,5 @@
 #include "engine/render/RenderSystem.h"
 
-#include <algorithm>
-#include <thread>
-
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -46,8 +43,7 @@ void RenderSystem::OnDraw() {
 
 bool RenderSystem::SaveScreenshot(const std::string& path) const {
   Image image;
-  SoftwareRasterizer(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
-      .Render(frame_, image);
+  SoftwareRasterizer(SoftwareRasterizer::DefaultThreads()).Render(frame_, image);
   std::string error;
   if (image.empty())
     error = "nothing has been drawn yet";

@@ -86,6 +86,10 @@ void PrepareGlyphs(const DrawList& frame) {
 
 SoftwareRasterizer::SoftwareRasterizer(int threads) : threads_(std::max(1, threads)) {}
 
+int SoftwareRasterizer::DefaultThreads() {
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+}
+
 void SoftwareRasterizer::Render(const DrawList& frame, Image& target) const {
   if (target.width() != frame.width() || target.height() != frame.height())
     target.Resize(frame.width(), frame.height());

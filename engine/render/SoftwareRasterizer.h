@@ -12,6 +12,8 @@ class SoftwareRasterizer {
  public:
   // Bands of rows are drawn in parallel by this many threads; the result does not depend on it.
   explicit SoftwareRasterizer(int threads = 1);
+  // The machine's cores, up to eight (more bands stop paying for their threads).
+  static int DefaultThreads();
 
   // Resizes target to the frame's size and draws the frame: each camera's background and the
   // world through it in depth order, then the screen-space commands.

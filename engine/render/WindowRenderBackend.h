@@ -1,7 +1,5 @@
 #pragma once
-// Frames drawn in software with every core and shown in the window.
-#include <thread>
-
+// Frames drawn in software on several cores and shown in the window.
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/SoftwareRasterizer.h"
@@ -11,8 +9,7 @@ namespace engine {
 class WindowRenderBackend : public RenderBackend {
  public:
   explicit WindowRenderBackend(SdlWindow& window)
-      : window_(window),
-        rasterizer_(static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))) {}
+      : window_(window), rasterizer_(SoftwareRasterizer::DefaultThreads()) {}
   void Present(const DrawList& frame) override {
     rasterizer_.Render(frame, image_);
     window_.Present(image_);
