@@ -1,7 +1,7 @@
 // Software drawing of a full 1280 x 720 frame: a background picture, sprites (pictures and
 // shapes, some rotated and translucent) and interface labels with panels. Arguments: sprites,
 // labels, rasterizer threads. 500 sprites and 50 labels is the stress case; 40 and 10 is about
-// what a mission screen shows. The window draws with every core it has.
+// what a mission screen shows. The window draws on up to eight cores.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Random.h"
