@@ -5,6 +5,7 @@
 #include "game/characters/SpineCharacterAdditionalStateController.h"
 #include "game/characters/SpineCharacterFlippedStateController.h"
 #include "game/core/GameManager.h"
+#include "game/foundation/DebugGameManager.h"
 #include "game/foundation/RuntimeUpdate.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/localization/components/LocalizedAudioComponent.h"
@@ -18,6 +19,11 @@
 #include "game/mission/behaviours/ParameterBehaviours.h"
 #include "game/mission/behaviours/ScenarioBehaviours.h"
 #include "game/mission/behaviours/SceneManagerBehaviours.h"
+#include "game/ui/buttons/UIButton.h"
+#include "game/ui/buttons/UIButtonEvent.h"
+#include "game/ui/panels/UICharacterIconController.h"
+#include "game/ui/panels/UIControlPanelBottomController.h"
+#include "game/ui/panels/UIControlPanelTopController.h"
 #include "game/ui/popups/UIPopupWindowMissionBegin.h"
 #include "game/ui/popups/UIPopupWindowMissionEnd.h"
 #include "game/ui/popups/UIPopupWindowMissionLoading.h"
@@ -31,6 +37,7 @@ void RegisterGameTypes() {
   auto& r = engine::TypeRegistry::Global();
   r.Register<Main::GameManager>("GameManager");
   r.Register<GameFoundation::RuntimeUpdate>("RuntimeUpdate");
+  r.Register<Tools::DebugGameManager>("DebugGameManager");
   r.Register<AudioController>("AudioController");
   r.Register<Localization::LocalizationManager>("LocalizationManager");
   r.Register<Localization::Components::LocalizedTextComponent>("LocalizedTextComponent");
@@ -59,6 +66,16 @@ void RegisterGameTypes() {
   r.Register<SpineCharacterNormalStateController>("SpineCharacterNormalStateController");
   r.Register<SpineCharacterFlippedStateController>("SpineCharacterFlippedStateController");
   r.Register<SpineCharacterAdditionalStateController>("SpineCharacterAdditionalStateController");
+  // Interface.
+  r.Register<UIButton>("UIButton");
+  r.Register<UIButtonEvent>("UIButtonEvent");
+  r.Register<UIButtonPreset>("UIButtonPreset");
+  r.Register<UIButtonLanguage>("UIButtonLanguage");
+  r.Register<UIButtonRewardsOpen>("UIButtonRewardsOpen");
+  r.Register<UIButtonPressed>("UIButtonPressed");
+  r.Register<UICharacterIconController>("UICharacterIconController");
+  r.Register<UIControlPanelBottomController>("UIControlPanelBottomController");
+  r.Register<UIControlPanelTopController>("UIControlPanelTopController");
   r.Register<UIScreenTitle>("UIScreenTitle");
   r.Register<UIScreenSettings>("UIScreenSettings");
   r.Register<UIScreenThemeLoading>("UIScreenThemeLoading");

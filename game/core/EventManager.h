@@ -65,6 +65,9 @@ class EventFamily {
   }
   // Errors raised by a listener are not caught here: they leave the dispatch.
   static void TriggerEvent(Key eventName) {
+    // Observed first, also when nobody listens: the trace reads in the order of raising, an
+    // event before whatever its listeners go on to raise.
+    if (observer_) observer_(eventName);
     if (!map_) return;
     auto it = map_->find(eventName);
     if (it == map_->end()) return;
@@ -75,7 +78,6 @@ class EventFamily {
       // works on the list as it stood when it began.
       l();
     }
-    if (observer_) observer_(eventName);
   }
   // The trace and tests watch every raise of the family.
   static void SetObserver(std::function<void(Key)> observer) { observer_ = std::move(observer); }

@@ -214,8 +214,9 @@ void GameManager::ChangeScreenState(CoreLibrary::ScreenState state) {
 }
 
 void GameManager::SetScreenStateToLumako() {
-  // The logo animation may be replayed by content; the splash is entered once.
-  if (screenState_ != State::Loading || _isGameStart) return;
+  // The logo animation may be replayed by content; the splash is entered once, before the game
+  // has started.
+  if (screenState_ == State::Lumako || _isGameStart) return;
   ChangeScreenState(State::Lumako);
   float delay = 0;
   if (auto* s = Settings()) delay = s->GetDelayAutoStart();

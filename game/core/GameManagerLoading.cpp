@@ -51,7 +51,11 @@ engine::Routine GameManager::WaitForSceneLoad(int buildIndex, engine::Scene** lo
     if (op->progress() >= 0.9f) op->SetAllowSceneActivation(true);
     co_await engine::NextFrame();
   }
-  if (op->failed() || !op->scene()) co_return;
+  if (op->failed() || !op->scene()) {
+    // A document that could not be read still leaves an empty scene behind.
+    if (op->scene()) engine().scenes().UnloadSceneAsync(op->scene());
+    co_return;
+  }
   *loaded = op->scene();
   engine().scenes().SetActiveScene(op->scene());
 }

@@ -1,0 +1,84 @@
+#include "game/foundation/DebugGameManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/DeviceServices.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameManager.h"
+
+namespace Tools {
+
+void DebugGameManager::Describe(engine::TypeBuilder<DebugGameManager>& b) {
+  b.Field("debugModeOn", &DebugGameManager::debugModeOn)
+      .Field("isOffScreenState", &DebugGameManager::isOffScreenState)
+      .Field("screenStateName", &DebugGameManager::screenStateName)
+      .Field("applicationVersion", &DebugGameManager::applicationVersion)
+      .Field("activeThemeName", &DebugGameManager::activeThemeName)
+      .Field("allowInput", &DebugGameManager::allowInput)
+      .Op("Redraw", &DebugGameManager::Redraw);
+}
+
+void DebugGameManager::OnStart() {
+  if (!(debugModeOn || forcedOn_) || !screenStateName || !Main::GameManager::Instance()) {
+    gameObject().SetActive(false);
+    return;
+  }
+  if (isOffScreenState) screenStateName->gameObject().SetActive(false);
+  if (auto* label = applicationVersion.Get()) {
+    auto* device = engine::DeviceServices::Current();
+    label->SetText("v. " + (device ? device->applicationVersion() : std::string()));
+  }
+  Redraw();
+}
+
+void DebugGameManager::OnEnable() { Listen(!isOffScreenState); }
+void DebugGameManager::OnDisable() { Listen(false); }
+
+void DebugGameManager::Listen(bool on) {
+  if (on == listening_) return;
+  listening_ = on;
+  auto redraw = EventListener::Of(this, &DebugGameManager::Redraw);
+  if (on) {
+    EventManager::EventsGameState::StartListening(CoreLibrary::EventGameState::OnChangeScreenState,
+                                                  redraw);
+    EventManager::EventsPopupWindow::StartListening(
+        CoreLibrary::EventPopupWindow::OnOpen_Any_PopupWindow, redraw);
+    EventManager::EventsPopupWindow::StartListening(
+        CoreLibrary::EventPopupWindow::OnClose_Any_PopupWindow, redraw);
+  } else {
+    EventManager::EventsGameState::StopListening(CoreLibrary::EventGameState::OnChangeScreenState,
+                                                 redraw);
+    EventManager::EventsPopupWindow::StopListening(
+        CoreLibrary::EventPopupWindow::OnOpen_Any_PopupWindow, redraw);
+    EventManager::EventsPopupWindow::StopListening(
+        CoreLibrary::EventPopupWindow::OnClose_Any_PopupWindow, redraw);
+  }
+}
+
+void DebugGameManager::Redraw() {
+  auto* gm = Main::GameManager::Instance();
+  if (!gm) return;
+  if (auto* label = screenStateName.Get()) {
+    std::string popup = gm->GetOpenedPopupWindowName();
+    std::string state = engine::EnumToName(gm->ScreenState());
+    label->SetText("ScreenState: " +
+                   (gm->IsOpenedAnyWindow() ? state + " : " + popup : state + " "));
+  }
+  if (auto* label = activeThemeName.Get()) label->SetText(engine::EnumToName(gm->ActiveTheme()));
+  _gb = 0;
+}
+
+void DebugGameManager::OnUpdate() {
+  if (isOffScreenState) return;
+  if (auto* label = allowInput.Get()) {
+    bool on = Main::GameManager::AllowInput();
+    label->SetText(std::string("AllowInput=") + (on ? "True" : "False"));
+    label->SetColor(on ? engine::Color{0, 1, 0, 1} : engine::Color{1, 0, 0, 1});
+  }
+  if (_gb < 1) {
+    _gb = std::min(1.0f, _gb + engine().time().deltaTime());
+    if (auto* label = screenStateName.Get()) label->SetColor({1, _gb, _gb, 1});
+  }
+}
+
+}  // namespace Tools

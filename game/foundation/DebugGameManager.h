@@ -1,0 +1,38 @@
+#pragma once
+// The developer overlay of the start scene: the screen state with the open popup, the
+// application's version, the active theme and whether input is accepted. Off unless switched on
+// in the scene or from the command line.
+#include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/Label.h"
+
+namespace Tools {
+
+class DebugGameManager : public engine::Component {
+ public:
+  static void Describe(engine::TypeBuilder<DebugGameManager>& b);
+
+  bool debugModeOn = false;
+  bool isOffScreenState = false;
+  engine::Handle<engine::Label> screenStateName;
+  engine::Handle<engine::Label> applicationVersion;
+  engine::Handle<engine::Label> activeThemeName;
+  engine::Handle<engine::Label> allowInput;
+
+  // Switches every overlay on regardless of its scene setting (the --debug-overlay option).
+  static void SetForcedOn(bool on) { forcedOn_ = on; }
+
+  void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnUpdate() override;
+  void Redraw();
+
+ private:
+  void Listen(bool on);
+  float _gb = 1;
+  bool listening_ = false;
+  static inline bool forcedOn_ = false;
+};
+
+}  // namespace Tools

@@ -1,0 +1,76 @@
+#include "game/ui/panels/UICharacterIconController.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameManager.h"
+
+namespace {
+// The theme room's coordinator lives in the theme scene; it is reached by its registered
+// operation so the interface does not depend on the room's code.
+engine::Component* FindRoomController() {
+  auto* type = engine::TypeRegistry::Global().Find("MainRoomController");
+  auto* engine = engine::Engine::CurrentOrNull();
+  if (!type || !engine) return nullptr;
+  for (engine::Scene* scene : engine->scenes().loadedScenes())
+    for (engine::GameObject* root : scene->RootObjects())
+      for (auto* c : root->GetComponentsInChildren<engine::Component>())
+        if (c->typeInfo() && c->typeInfo()->IsA(*type) && c->isActiveAndEnabled()) return c;
+  return nullptr;
+}
+}  // namespace
+
+void UICharacterIconController::Describe(engine::TypeBuilder<UICharacterIconController>& b) {
+  b.Field("characterIndex", &UICharacterIconController::characterIndex)
+      .Field("activateImage", &UICharacterIconController::activateImage)
+      .Field("inactiveColor", &UICharacterIconController::inactiveColor)
+      .Op("Click", &UICharacterIconController::Click);
+}
+
+void UICharacterIconController::OnEnable() {
+  EventManager::EventsGameState::StartListening(
+      CoreLibrary::EventGameState::OnChangeActivateCharacter,
+      EventListener::Of(this, &UICharacterIconController::Highlight));
+  Highlight();
+}
+
+void UICharacterIconController::OnDisable() {
+  EventManager::EventsGameState::StopListening(
+      CoreLibrary::EventGameState::OnChangeActivateCharacter,
+      EventListener::Of(this, &UICharacterIconController::Highlight));
+  transform().SetLocalScale({NormalScale, NormalScale});
+}
+
+bool UICharacterIconController::HandlesPointer(engine::PointerEventKind kind) const {
+  return kind == engine::PointerEventKind::Click;
+}
+
+void UICharacterIconController::OnPointer(engine::PointerEventKind kind,
+                                          engine::PointerEventData&) {
+  if (kind == engine::PointerEventKind::Click) Click();
+}
+
+void UICharacterIconController::Click() {
+  auto* gm = Main::GameManager::Instance();
+  if (!gm || gm->ScreenState() != CoreLibrary::ScreenState::ThemeRoom) return;
+  if (auto* room = FindRoomController()) {
+    engine::TypeRegistry::Global().Call(*room, "ChangeCharacter",
+                                        engine::Value::Int(characterIndex));
+    return;
+  }
+  // A room without its coordinator still takes the choice.
+  if (characterIndex != gm->GetActiveCharacterIndex() &&
+      gm->SetActiveCharacterIndex(characterIndex))
+    EventManager::EventsGameState::TriggerEvent(
+        CoreLibrary::EventGameState::OnChangeActivateCharacter);
+}
+
+void UICharacterIconController::Highlight() {
+  auto* gm = Main::GameManager::Instance();
+  bool active = gm && gm->GetActiveCharacterIndex() == characterIndex;
+  float scale = active ? HighlightScale : NormalScale;
+  transform().SetLocalScale({scale, scale});
+  if (auto* image = activateImage.Get())
+    image->SetColor(active ? engine::Color::White() : inactiveColor);
+}
