@@ -2,8 +2,15 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/audio/AudioController.h"
+#include "game/characters/CharacterFigures.h"
+#include "game/characters/MissionCharacterVariants.h"
 #include "game/characters/SpineCharacterAdditionalStateController.h"
 #include "game/characters/SpineCharacterFlippedStateController.h"
+#include "game/characters/SpineControlCharacter.h"
+#include "game/characters/room/MainRoomController.h"
+#include "game/characters/room/MissionLoadController.h"
+#include "game/characters/room/RewardItemController.h"
+#include "game/characters/room/ThemeComponents.h"
 #include "game/core/GameManager.h"
 #include "game/foundation/DebugGameManager.h"
 #include "game/foundation/RuntimeUpdate.h"
@@ -24,6 +31,16 @@
 #include "game/ui/panels/UICharacterIconController.h"
 #include "game/ui/panels/UIControlPanelBottomController.h"
 #include "game/ui/panels/UIControlPanelTopController.h"
+#include "game/mission/support/CameraComponents.h"
+#include "game/mission/support/MissionHomeTelevision.h"
+#include "game/mission/support/ProgressBarFilling.h"
+#include "game/mission/triggers/AreaDetector.h"
+#include "game/mission/triggers/DragDropEventTrigger.h"
+#include "game/mission/triggers/PlayerInputController.h"
+#include "game/mission/triggers/PointClickEventTrigger.h"
+#include "game/mission/triggers/ScreenTriggers.h"
+#include "game/mission/triggers/SelfDestruct.h"
+#include "game/mission/triggers/TappingControl.h"
 #include "game/ui/popups/UIPopupWindowMissionBegin.h"
 #include "game/ui/popups/UIPopupWindowMissionEnd.h"
 #include "game/ui/popups/UIPopupWindowMissionLoading.h"
@@ -61,11 +78,43 @@ void RegisterGameTypes() {
   r.Register<AnimatorStepComplete>("AnimatorStepComplete");
   r.Register<PlaySpecificAction>("PlaySpecificAction");
   r.Register<ReturnCameraControl>("ReturnCameraControl");
+  r.Register<AreaDetector>("AreaDetector");
+  r.Register<AreaDetectorSound>("AreaDetectorSound");
+  r.Register<BackButtonEventTrigger>("BackButtonEventTrigger");
+  r.Register<CameraAdaptation>("CameraAdaptation");
+  r.Register<CameraScrolling>("CameraScrolling");
+  r.Register<ChangeScreenThemeTrigger>("ChangeScreenThemeTrigger");
+  r.Register<Collider2dResize>("Collider2dResize");
+  r.Register<DragDropEventTrigger>("DragDropEventTrigger");
+  r.Register<DynamicColliders>("DynamicColliders");
+  r.Register<MissionHomeTelevision>("MissionHomeTelevision");
+  r.Register<OnDropTrigger>("OnDropTrigger");
+  r.Register<PlayerInputController>("PlayerInputController");
+  r.Register<PointClickEventTrigger>("PointClickEventTrigger");
+  r.Register<ProgressBarFilling>("ProgressBarFilling");
+  r.Register<RemoteMissionSelect>("RemoteMissionSelect");
+  r.Register<ResetDragDropPosition>("ResetDragDropPosition");
+  r.Register<SelfDestruct>("SelfDestruct");
+  r.Register<TappingControl>("TappingControl");
   // Characters.
   r.Register<SpineCharacterStateController>("SpineCharacterStateController");
   r.Register<SpineCharacterNormalStateController>("SpineCharacterNormalStateController");
   r.Register<SpineCharacterFlippedStateController>("SpineCharacterFlippedStateController");
   r.Register<SpineCharacterAdditionalStateController>("SpineCharacterAdditionalStateController");
+  r.Register<ActivateMainCharacters>("ActivateMainCharacters");
+  r.Register<CharacterDressing>("CharacterDressing");
+  r.Register<CharacterOnTitileScreen>("CharacterOnTitileScreen");
+  r.Register<CharacterSuits>("CharacterSuits");
+  r.Register<CharacterTitleScreenAnimation>("CharacterTitleScreenAnimation");
+  r.Register<MainRoomController>("MainRoomController");
+  r.Register<MissionLoadController>("MissionLoadController");
+  r.Register<NewMissionLabel>("NewMissionLabel");
+  r.Register<RewardItemController>("RewardItemController");
+  r.Register<SpineAutoFlipXByDirection>("SpineAutoFlipXByDirection");
+  r.Register<SpineControlCharacter>("SpineControlCharacter");
+  r.Register<SpineSlotEquip>("SpineSlotEquip");
+  r.Register<SwitchCharactersOnScene>("SwitchCharactersOnScene");
+  r.Register<WalkingPanelController>("WalkingPanelController");
   // Interface.
   r.Register<UIButton>("UIButton");
   r.Register<UIButtonEvent>("UIButtonEvent");
@@ -76,6 +125,7 @@ void RegisterGameTypes() {
   r.Register<UICharacterIconController>("UICharacterIconController");
   r.Register<UIControlPanelBottomController>("UIControlPanelBottomController");
   r.Register<UIControlPanelTopController>("UIControlPanelTopController");
+  r.Register<ThemeLoadController>("ThemeLoadController");
   r.Register<UIScreenTitle>("UIScreenTitle");
   r.Register<UIScreenSettings>("UIScreenSettings");
   r.Register<UIScreenThemeLoading>("UIScreenThemeLoading");
