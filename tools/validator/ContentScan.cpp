@@ -6,8 +6,11 @@
 namespace validator {
 
 namespace {
-constexpr const char* kAssetEndings[] = {".png", ".jpg", ".jpeg", ".wav", ".ogg",
-                                         ".ttf", ".otf", ".json"};
+// Components and behaviours whose "key" names a localized clip.
+constexpr const char* kLocalizedAudioTypes[] = {"LocalizedAudioComponent",
+                                                "AnimatorPlayMusicByKey"};
+constexpr const char* kAssetEndings[] = {".png", ".jpg", ".jpeg", ".wav",
+                                         ".ogg", ".ttf", ".otf",  ".json"};
 
 bool IsTemplateDocument(ValidationContext& ctx, const std::string& file, const std::string& path,
                         const std::string& value) {
@@ -29,7 +32,8 @@ void NoteVoiceKeys(ValidationContext& ctx, const std::string& file, const engine
     } else if (value.is_array()) {
       for (size_t i = 0; i < value.size(); ++i)
         if (value[i].is_string() && !value[i].get_ref<const std::string&>().empty())
-          ctx.voiceKeyUses.push_back({file, engine::JsonPathChild(fieldPath, i), value[i].get<std::string>()});
+          ctx.voiceKeyUses.push_back(
+              {file, engine::JsonPathChild(fieldPath, i), value[i].get<std::string>()});
     }
   }
 }
@@ -43,9 +47,12 @@ void NoteText(ValidationContext& ctx, const std::string& file, const std::string
   if (!LooksLikeContentPath(text)) return;
   // A loader may have reported this very value already (a picture field that did not load).
   if (!ctx.problems().HasAt(file, path)) ctx.CheckAssetFile(file, path, text);
-  if (text.ends_with(".controller.json")) ctx.controllers.insert(text);
-  else if (text.ends_with(".clip.json")) ctx.clips.insert(text);
-  else if (IsTemplateDocument(ctx, file, path, text)) ctx.templates.insert(text);
+  if (text.ends_with(".controller.json"))
+    ctx.controllers.insert(text);
+  else if (text.ends_with(".clip.json"))
+    ctx.clips.insert(text);
+  else if (IsTemplateDocument(ctx, file, path, text))
+    ctx.templates.insert(text);
 }
 
 void Walk(ValidationContext& ctx, const std::string& file, const engine::Json& node,
@@ -72,8 +79,11 @@ bool LooksLikeContentPath(const std::string& text) {
 }
 
 bool IsVoiceKeyField(const std::string& componentType, const std::string& field) {
-  return field.ends_with("VoiceKey") || field.ends_with("voiceKey") ||
-         (componentType == "LocalizedAudioComponent" && field == "key");
+  if (field.ends_with("VoiceKey") || field.ends_with("voiceKey")) return true;
+  if (field != "key") return false;
+  for (const char* type : kLocalizedAudioTypes)
+    if (componentType == type) return true;
+  return false;
 }
 
 void ScanDocument(ValidationContext& ctx, const std::string& file, const engine::Json& document) {

@@ -15,8 +15,8 @@ void ScanDocument(ValidationContext& ctx, const std::string& file, const engine:
 
 // A text that names a content file: no spaces, a relative path, a known file ending.
 bool LooksLikeContentPath(const std::string& text);
-// Voice-key fields: names ending in "VoiceKey" or "voiceKey", and "key" of a localized audio
-// component.
+// Voice-key fields: names ending in "VoiceKey" or "voiceKey", and "key" of the types that play a
+// localized clip by key (LocalizedAudioComponent, AnimatorPlayMusicByKey).
 bool IsVoiceKeyField(const std::string& componentType, const std::string& field);
 
 }  // namespace validator

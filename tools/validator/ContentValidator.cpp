@@ -28,11 +28,14 @@ ValidationResult ValidateContent(const std::string& contentDir) {
     CheckSkeletons(ctx);
     CheckMixer(ctx);
     LoadedRootConfig root = CheckRootConfig(ctx);
-    if (root.config) {
+    // A section in a file that cannot be read was reported by the configuration's loader; its
+    // empty tables would only repeat that.
+    auto readable = [&](const SectionLocation& at) { return ctx.assets().Exists(at.file); };
+    if (root.config && readable(root.gameSettings))
       CheckCatalogue(ctx, root.config->gameSettings, root.gameSettings);
-      // Last: it resolves the voice keys every earlier check has noted.
+    // Last: it resolves the voice keys every earlier check has noted.
+    if (root.config && readable(root.localizationData))
       CheckLocalization(ctx, root.config->localizationData, root.localizationData);
-    }
     result.counts = ctx.counts;
   }
   // The configuration belongs to this run's content, not to whoever runs next in this process.
@@ -46,9 +49,9 @@ std::string Summary(const CheckedCounts& c) {
   };
   return "Content is valid: " + n(c.scenes, "scene", "scenes") + ", " +
          n(c.templates, "template", "templates") + ", " +
-         n(c.controllers, "controller", "controllers") + ", " + n(c.clips, "clip", "clips") +
-         ", " + n(c.skeletons, "skeleton", "skeletons") + ", " + n(c.mixers, "mixer", "mixers") +
-         ", " + n(c.configs, "configuration file", "configuration files") + ", " +
+         n(c.controllers, "controller", "controllers") + ", " + n(c.clips, "clip", "clips") + ", " +
+         n(c.skeletons, "skeleton", "skeletons") + ", " + n(c.mixers, "mixer", "mixers") + ", " +
+         n(c.configs, "configuration file", "configuration files") + ", " +
          n(c.assets, "picture and sound file", "picture and sound files") + " checked";
 }
 

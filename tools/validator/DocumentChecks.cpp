@@ -23,8 +23,8 @@ bool CheckDocument(ValidationContext& ctx, const std::string& file) {
     doc = ctx.assets().Load<engine::JsonDocument>(file);
     if (!doc) return;
     engine::Scene staging(ctx.engine(), file, file, -1);
-    engine::SceneLoader loader(staging, std::shared_ptr<const engine::Json>(doc, &doc->root),
-                               file, &ctx.assets());
+    engine::SceneLoader loader(staging, std::shared_ptr<const engine::Json>(doc, &doc->root), file,
+                               &ctx.assets());
     if (loader.Begin()) loader.BuildSome(1 << 30);
     loader.ResolveReferences(nullptr);
   });

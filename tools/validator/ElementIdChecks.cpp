@@ -30,8 +30,7 @@ class ElementIdScan {
   }
 
  private:
-  void Object(const engine::Json& node, const std::string& path, const Origin& origin,
-              int depth) {
+  void Object(const engine::Json& node, const std::string& path, const Origin& origin, int depth) {
     if (!node.is_object()) return;
     if (auto prefab = node.find("prefab"); prefab != node.end() && prefab->is_string()) {
       Origin inner{origin.templateFile.empty() ? path : origin.instancePath,
@@ -67,9 +66,9 @@ class ElementIdScan {
       detail = " of template " + origin.templateFile + " at " + fieldPath;
     }
     if (!field->is_number_integer() || field->get<long long>() <= 0) {
-      ctx_.Add(sceneFile_, reportPath,
-               std::string(kField) + detail + " must be a whole number above 0, found " +
-                   field->dump());
+      ctx_.Add(
+          sceneFile_, reportPath,
+          std::string(kField) + detail + " must be a whole number above 0, found " + field->dump());
       return;
     }
     long long id = field->get<long long>();

@@ -40,8 +40,8 @@ void CheckLanguage(ValidationContext& ctx, const LanguageSetting& s, const Secti
   auto table = [&](std::string_view name) { return engine::JsonPathChild(path, name); };
   if (!s.icon.empty()) ctx.CheckAssetFile(at.file, table("icon"), s.icon);
   if (!s.voice.empty()) ctx.CheckAssetFile(at.file, table("voice"), s.voice);
-  RequireEveryKey<KEY_TEXT>(ctx, s.localizedTextData, at.file, table("localizedTextData"),
-                            language, "text");
+  RequireEveryKey<KEY_TEXT>(ctx, s.localizedTextData, at.file, table("localizedTextData"), language,
+                            "text");
   RequireEveryKey<KEY_IMAGE>(ctx, s.localizedImageData, at.file, table("localizedImageData"),
                              language, "picture");
   RequireFiles(ctx, s.localizedImageData, at.file, table("localizedImageData"));
@@ -64,8 +64,10 @@ void CheckLocalization(ValidationContext& ctx, const Localization::LocalizationD
   std::vector<const LanguageSetting*> languages;
   for (auto& [name, value] : engine::EnumNames<Language>::List()) {
     const LanguageSetting* s = data.Find(static_cast<Language>(value));
-    if (!s) ctx.Add(at.file, settingsPath, std::string("no settings for language ") + name);
-    else languages.push_back(s);
+    if (!s)
+      ctx.Add(at.file, settingsPath, std::string("no settings for language ") + name);
+    else
+      languages.push_back(s);
   }
   for (const VoiceKeyUse& use : ctx.voiceKeyUses)
     for (const LanguageSetting* s : languages)

@@ -22,8 +22,8 @@ struct VoiceKeyUse {
 };
 
 struct CheckedCounts {
-  int scenes = 0, templates = 0, controllers = 0, clips = 0, skeletons = 0, mixers = 0,
-      configs = 0, assets = 0;
+  int scenes = 0, templates = 0, controllers = 0, clips = 0, skeletons = 0, mixers = 0, configs = 0,
+      assets = 0;
 };
 
 class ValidationContext {

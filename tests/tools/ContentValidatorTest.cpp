@@ -1,0 +1,223 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/tools/ContentFixture.h"
+#include "tools/validator/ContentValidator.h"
+
+namespace validator_tests {
+namespace {
+
+TEST(ContentValidatorTest, CompleteContentHasNoProblemsAndASummary) {
+  ContentFixture content;
+  auto result = validator::ValidateContent(content.root());
+  for (auto& p : result.problems.items()) ADD_FAILURE() << validator::Format(p);
+  EXPECT_EQ(
+      validator::Summary(result.counts),
+      "Content is valid: 2 scenes, 0 templates, 0 controllers, 0 clips, 0 skeletons, 1 mixer, "
+      "1 configuration file, 3 picture and sound files checked");
+}
+
+// One broken piece of otherwise complete content, and every line the validator must print.
+struct BrokenContent {
+  const char* name;
+  std::function<void(ContentFixture&)> breakIt;
+  std::vector<std::string> expected;
+};
+
+class BrokenContentTest : public ::testing::TestWithParam<BrokenContent> {};
+
+TEST_P(BrokenContentTest, ReportsEveryProblemWithFileAndPath) {
+  ContentFixture content;
+  GetParam().breakIt(content);
+  EXPECT_THAT(content.Validate(), ::testing::ElementsAreArray(GetParam().expected));
+}
+
+engine::Json& English(ContentFixture& c) {
+  return c.rootConfig()["localizationData"]["languageSettings"][1];
+}
+engine::Json& Settings(ContentFixture& c) { return c.rootConfig()["gameSettings"]; }
+
+const BrokenContent kBrokenContent[] = {
+    {"SceneLoadErrorsOfTheEngine",
+     [](ContentFixture& c) {
+       c.Write("scenes/start.json", R"({"objects": [{"id": "app", "components": [
+         {"type": "Nope"},
+         {"type": "TimedActions", "actions": [{"target": {"ref": "ghost"}, "op": "Jump"}]}]}]})");
+     },
+     {"scenes/start.json at /objects/0/components/0/type: unknown component type 'Nope'",
+      "scenes/start.json at /objects/0/components/1/actions/0/op: no registered type has an "
+      "operation 'Jump'",
+      "scenes/start.json at /objects/0/components/1/actions/0/target: no object with id 'ghost' "
+      "in this document"}},
+    {"BuildListEntries",
+     [](ContentFixture& c) {
+       c.Write(
+           "build.json",
+           R"({"scenes": ["scenes/start.json", "scenes/mission.json", "scenes/gone.json", 3]})");
+     },
+     {"build.json at /scenes/3: expected a scene path",
+      "build.json at /scenes/2: file 'scenes/gone.json' does not exist"}},
+    {"TemplatesAndTheTemplatesTheyUse",
+     [](ContentFixture& c) {
+       c.Write(
+           "scenes/start.json",
+           R"({"objects": [{"prefab": "prefabs/bush.json"}, {"prefab": "prefabs/gone.json"}]})");
+       c.Write("prefabs/bush.json", R"({"object": {"components": [
+         {"type": "QuitApplication", "colour": 1}], "children": [{"prefab": "prefabs/leaf.json"}]}})");
+       c.Write("prefabs/leaf.json", R"({"object": {"name": "Leaf", "colour": 2}})");
+     },
+     {"prefabs/bush.json at /object/components/0/colour: unknown field 'colour' of QuitApplication",
+      "prefabs/leaf.json at /object/colour: unknown key 'colour'",
+      "scenes/start.json: Cannot load prefabs/gone.json: cannot open the file",
+      "scenes/start.json at /objects/1/prefab: cannot use template 'prefabs/gone.json' (missing, "
+      "or no \"object\")"}},
+    {"ElementIdentifiersOnePerSceneAboveZero",
+     [](ContentFixture& c) {
+       c.Write("scenes/mission.json", R"({"objects": [{"components": [
+           {"type": "TestElement", "m_UniqueElementID": 1},
+           {"type": "TestElement", "m_UniqueElementID": 0}],
+         "children": [{"components": [{"type": "TestElement", "m_UniqueElementID": 1}]}]},
+         {"prefab": "prefabs/bush.json"}, {"prefab": "prefabs/bush.json"}]})");
+       c.Write("prefabs/bush.json",
+               R"({"object": {"components": [{"type": "TestElement", "m_UniqueElementID": 7}]}})");
+     },
+     {"scenes/mission.json at /objects/0/components/1/m_UniqueElementID: m_UniqueElementID must "
+      "be a whole number above 0, found 0",
+      "scenes/mission.json at /objects/0/children/0/components/0/m_UniqueElementID: "
+      "m_UniqueElementID 1 is already used at /objects/0/components/0/m_UniqueElementID",
+      "scenes/mission.json at /objects/2: m_UniqueElementID 7 of template prefabs/bush.json at "
+      "/object/components/0/m_UniqueElementID is already used at /objects/1 of template "
+      "prefabs/bush.json at /object/components/0/m_UniqueElementID"}},
+    {"LocalizationTablesCompleteWithFiles",
+     [](ContentFixture& c) {
+       English(c)["localizedTextData"].erase(3);
+       English(c)["localizedImageData"].erase(0);
+       English(c)["localizedImageData"][1]["file"] = "pictures/gone.png";
+       English(c)["localizedAudioData"].push_back({{"key", "bye"}, {"file", ""}});
+       c.SaveRootConfig();
+     },
+     {"configs/RootConfig.json at /localizationData/languageSettings/1/localizedTextData: no EN "
+      "text for TEXT_Authors_GameDesign",
+      "configs/RootConfig.json at /localizationData/languageSettings/1/localizedImageData: no EN "
+      "picture for IMAGE_MorrowkinLogo",
+      "configs/RootConfig.json at /localizationData/languageSettings/1/localizedImageData/1/file: "
+      "file 'pictures/gone.png' does not exist",
+      "configs/RootConfig.json at /localizationData/languageSettings/1/localizedAudioData/1/file: "
+      "no file given"}},
+    {"LocalizationInAFileOfItsOwn",
+     [](ContentFixture& c) {
+       English(c)["localizedTextData"].erase(3);
+       c.Write("configs/Localization.json", c.rootConfig()["localizationData"].dump());
+       c.rootConfig()["localizationData"] = "configs/Localization.json";
+       c.SaveRootConfig();
+     },
+     {"configs/Localization.json at /languageSettings/1/localizedTextData: no EN text for "
+      "TEXT_Authors_GameDesign"}},
+    {"LocalizationFileMissing",
+     [](ContentFixture& c) {
+       c.rootConfig()["localizationData"] = "configs/Gone.json";
+       c.SaveRootConfig();
+     },
+     {"configs/RootConfig.json: Cannot load configs/Gone.json: cannot open the file",
+      "configs/RootConfig.json at /localizationData: cannot load 'configs/Gone.json'"}},
+    {"BothLanguagesPresent",
+     [](ContentFixture& c) {
+       c.rootConfig()["localizationData"]["languageSettings"].erase(0);
+       c.SaveRootConfig();
+     },
+     {"configs/RootConfig.json at /localizationData/languageSettings: no settings for language "
+      "RU"}},
+    {"VoiceKeysOfScenesAndRecordsInBothLanguages",
+     [](ContentFixture& c) {
+       c.Write("scenes/start.json", R"({"objects": [{"components": [
+         {"type": "LocalizedAudioComponent", "key": "bye"}]}]})");
+       Settings(c)["missionDataSettings"][0]["previewVoiceKey"] = "preview";
+       Settings(c)["keys_wrongActionVoice"] = {"hello", "oops"};
+       English(c)["localizedAudioData"].push_back(
+           {{"key", "bye"}, {"file", "audio/voice/hello_en.wav"}});
+       c.SaveRootConfig();
+     },
+     {"scenes/start.json at /objects/0/components/0/key: voice key 'bye' has no RU clip",
+      "configs/RootConfig.json at /gameSettings/missionDataSettings/0/previewVoiceKey: voice key "
+      "'preview' has no RU clip",
+      "configs/RootConfig.json at /gameSettings/missionDataSettings/0/previewVoiceKey: voice key "
+      "'preview' has no EN clip",
+      "configs/RootConfig.json at /gameSettings/keys_wrongActionVoice/1: voice key 'oops' has no "
+      "RU clip",
+      "configs/RootConfig.json at /gameSettings/keys_wrongActionVoice/1: voice key 'oops' has no "
+      "EN clip"}},
+    {"ControllersClipsAndTheOperationsOfClipEvents",
+     [](ContentFixture& c) {
+       c.Write("anim/wave.clip.json", R"({"length": 1, "events": [
+         {"time": 0, "function": "Quit"}, {"time": 0.5, "function": "Dance"},
+         {"time": 0.6, "function": "PlayAudio_Voice", "asset": "audio/voice/gone.wav"}]})");
+       c.Write("anim/idle.controller.json", R"({"parameters": [{"name": "go", "type": "bool"}],
+         "layers": [{"name": "Base", "states": [
+           {"name": "Idle", "clip": {"length": 1, "events": [{"time": 1, "function": "Fly"}]},
+            "behaviours": [{"type": "NoSuchBehaviour", "stepVoiceKey": "bye"}],
+            "transitions": [{"to": "Wave", "conditions": [{"parameter": "jump"}]},
+                            {"to": "Nowhere", "conditions": [{"parameter": "go"}]}]},
+           {"name": "Wave", "clip": "anim/wave.clip.json"}]}]})");
+     },
+     {"anim/idle.controller.json at /layers/0/states/0/behaviours/0/type: unknown behaviour type "
+      "'NoSuchBehaviour'",
+      "anim/idle.controller.json at /layers/0/states/0/transitions/0/conditions/0/parameter: "
+      "unknown parameter 'jump'",
+      "anim/idle.controller.json at /layers/0/states/0/transitions/1/to: unknown state 'Nowhere' "
+      "in layer 'Base'",
+      "anim/idle.controller.json at /layers/0/states/0/clip/events/0/function: no registered "
+      "type has an operation 'Fly'",
+      "anim/wave.clip.json at /events/2/asset: file 'audio/voice/gone.wav' does not exist",
+      "anim/wave.clip.json at /events/1/function: no registered type has an operation 'Dance'",
+      "anim/idle.controller.json at /layers/0/states/0/behaviours/0/stepVoiceKey: voice key 'bye' "
+      "has no RU clip",
+      "anim/idle.controller.json at /layers/0/states/0/behaviours/0/stepVoiceKey: voice key 'bye' "
+      "has no EN clip"}},
+    {"CatalogueFilesAndBuildIndices",
+     [](ContentFixture& c) {
+       Settings(c)["titleMusic"] = "audio/music/gone.wav";
+       Settings(c)["missionDataSettings"].push_back({{"sceneBuildIndex", 5}});
+       Settings(c)["missionDataSettings"][0]["missionScene"]["scenePath"] = "scenes/start.json";
+       Settings(c)["themeDataSettings"] = {
+           {{"sceneBuildIndex", 0}, {"themeIcon", "pictures/gone.png"}}};
+       Settings(c)["rewardItems"] = {{{"itemUnlockSprite", "pictures/card.png"}}};
+       c.SaveRootConfig();
+     },
+     {"configs/RootConfig.json at /gameSettings/titleMusic: file 'audio/music/gone.wav' does not "
+      "exist",
+      "configs/RootConfig.json at /gameSettings/themeDataSettings/0/themeIcon: file "
+      "'pictures/gone.png' does not exist",
+      "configs/RootConfig.json at /gameSettings/missionDataSettings/0/missionScene/scenePath: "
+      "names 'scenes/start.json' but build index 1 is 'scenes/mission.json'",
+      "configs/RootConfig.json at /gameSettings/missionDataSettings/1/sceneBuildIndex: build "
+      "index 5 is not in the build list (2 scenes)"}},
+    {"SkeletonsMixerAndUndecodablePictures",
+     [](ContentFixture& c) {
+       c.Remove("audio/mixer.json");
+       c.Write("skeletons/bad.json",
+               R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "body"}]})");
+       c.Write("pictures/card.png", "not a picture");
+     },
+     {"skeletons/bad.json at /bones/1/parent: unknown bone 'body' (a parent comes before its "
+      "children)",
+      "audio/mixer.json: the audio mixer is missing",
+      "configs/RootConfig.json at /localizationData/languageSettings/0/localizedImageData/0/file: "
+      "Cannot load picture pictures/card.png: Unsupported image format"}},
+    {"MissingBuildListAndRootConfiguration",
+     [](ContentFixture& c) {
+       c.Remove("build.json");
+       c.Remove("configs/RootConfig.json");
+       c.Write("audio/mixer.json", R"({"groups": {"name": "Top"}})");
+     },
+     {"build.json: the build list is missing",
+      "audio/mixer.json at /groups/name: the root group is always named \"Master\"",
+      "configs/RootConfig.json: the root configuration is missing"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Content, BrokenContentTest, ::testing::ValuesIn(kBrokenContent),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace validator_tests
