@@ -122,7 +122,7 @@ inline std::string StartScene(const std::string& gameManagerExtra) {
          Window("settings", "SettingsScreen", "UIScreenSettings") + "," +
          Window("missionLoading", "MissionLoadingWindow", "UIPopupWindowMissionLoading") + "," +
          Window("missionEnd", "MissionEndWindow", "UIPopupWindowMissionEnd") + "," +
-         Window("showcase", "RewardShowcaseWindow", "") + "," +
+         Window("showcase", "RewardShowcaseWindow", "UIPopupWindowRewardsShowcase") + "," +
          Window("newAward", "NewAwardWindow", "UIPopupWindowNewAward") + "," +
          Window("exit", "GameExitWindow", "") + R"(,
     {"id": "black", "name": "BlackScreen"}
@@ -155,15 +155,32 @@ class FlowTest : public testing_support::EngineTest {
     Watch<EventManager::EventsGameState>("EventsGameState");
     Watch<EventManager::EventsButtons>("EventsButtons");
     Watch<EventManager::EventsPopupWindow>("EventsPopupWindow");
-    PutJson("configs/RootConfig.json", kCatalogue);
+    catalogue_ = kCatalogue;
+    PutAssets();
+    engine_.scenes().SetBuildList({"test/start.json", "test/theme1.json", "test/theme2.json",
+                                   "test/theme3.json", "test/mission.json"});
+  }
+
+  // Leaving a theme releases unused assets, so what the tests put in the store is put again.
+  void PutAssets() {
+    PutJson("configs/RootConfig.json", catalogue_);
     PutController("test/screen.controller.json", kScreenController);
     PutController("test/logo.controller.json", kLogoController);
     PutJson("test/theme1.json", R"({"objects": [{"id": "r", "name": "Room"}]})");
     PutJson("test/theme2.json", R"({"objects": [{"id": "r", "name": "LighthouseTitle"}]})");
     PutJson("test/theme3.json", R"({"objects": [{"id": "r", "name": "ForestTitle"}]})");
     PutJson("test/mission.json", R"({"objects": [{"id": "m", "name": "Mission"}]})");
-    engine_.scenes().SetBuildList({"test/start.json", "test/theme1.json", "test/theme2.json",
-                                   "test/theme3.json", "test/mission.json"});
+  }
+
+  // A new run over the same data folder: the start scene goes and comes back.
+  Main::GameManager& Restart() {
+    if (start_) {
+      engine_.scenes().UnloadSceneAsync(start_);
+      engine_.RunFrames(2);
+    }
+    Main::GameManager::ResetForTests();
+    PutAssets();
+    return StartToTitle();
   }
 
   void TearDown() override {
@@ -271,6 +288,7 @@ class FlowTest : public testing_support::EngineTest {
   std::vector<std::string> events_;
   std::vector<std::string> trace_;
   std::vector<std::string> adCalls_;
+  std::string catalogue_;
 };
 
 }  // namespace flow_test

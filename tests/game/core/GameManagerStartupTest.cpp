@@ -114,11 +114,8 @@ TEST_F(FlowTest, ChangingToTheCurrentStateRaisesNothing) {
 TEST_F(FlowTest, TheAdvertisementServiceStartsOnlyAfterAMissionWasPlayedOnTheDevice) {
   StartToTitle();
   EXPECT_EQ(CountOf(adCalls_, "Initialize"), 0);
-  engine_.scenes().UnloadSceneAsync(start_);
-  engine_.RunFrames(2);
-  Main::GameManager::ResetForTests();
   store_.SetInt("t1_tidy", 1);
-  StartToTitle();
+  Restart();
   EXPECT_EQ(adCalls_, (std::vector<std::string>{"Initialize", "CreateAndLoadInterstitialAd"}));
 }
 

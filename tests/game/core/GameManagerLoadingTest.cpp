@@ -1,0 +1,236 @@
+// Theme and mission scenes: minimum display times, progress, the screen after a mission, the
+// interstitial and the first mission ever played.
+#include "engine/audio/AudioClip.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "game/ui/screens/UIScreenThemeLoading.h"
+#include "tests/game/core/FlowFixture.h"
+
+namespace flow_test {
+namespace {
+
+using State = CoreLibrary::ScreenState;
+
+class LoadingTest : public FlowTest {
+ protected:
+  void GoToTheme(Main::GameManager& gm, const std::string& id) {
+    gm.LoadThemeScene(Theme(id));
+    RunUntil([&] {
+      return gm.ScreenState() == State::ThemeRoom || gm.ScreenState() == State::ThemeTitle;
+    });
+  }
+  void RunMission(Main::GameManager& gm, const std::string& id) {
+    gm.SelectMission(Mission(id));
+    RunUntil([&] { return gm.ScreenState() == State::Mission; });
+  }
+  void FinishMission(Main::GameManager& gm) {
+    EventManager::EventsButtons::TriggerEvent(CoreLibrary::EventButtons::OnMissionComplete);
+    RunUntil([&] { return gm.ScreenState() != State::Loading; });
+  }
+  bool SceneLoaded(int index) { return engine_.scenes().GetSceneByBuildIndex(index) != nullptr; }
+};
+
+TEST_F(LoadingTest, AFastThemeLoadStillKeepsTheLoadingScreenForASecondAfterTheLoadBegan) {
+  auto& gm = StartToTitle();
+  double chosenAt = engine_.time().realtimeSinceStartup();
+  gm.LoadThemeScene(Theme("home"));
+  RunUntil([&] { return SceneLoaded(1); });
+  EXPECT_LT(engine_.time().realtimeSinceStartup() - chosenAt, 0.5)
+      << "the scene itself loads quickly";
+  RunUntil([&] { return gm.ScreenState() == State::ThemeRoom; });
+  double shownAfter = engine_.time().realtimeSinceStartup() - chosenAt;
+  EXPECT_GE(shownAfter, 0.35 + 1.0);
+  EXPECT_LT(shownAfter, 0.35 + 1.0 + 3.0 / 60);
+  EXPECT_TRUE(Raised("EventsGameState.OnLoadingThemeComplete"));
+  EXPECT_EQ(engine_.scenes().activeScene(), engine_.scenes().GetSceneByBuildIndex(1));
+}
+
+TEST_F(LoadingTest, EachThemeOpensOnItsOwnScreen) {
+  for (auto [id, expected] : {std::pair{"home", State::ThemeRoom},
+                              {"lighthouse", State::ThemeTitle},
+                              {"forest", State::ThemeTitle}}) {
+    auto& gm = Restart();
+    GoToTheme(gm, id);
+    EXPECT_EQ(gm.ScreenState(), expected) << id;
+    gm.Button_Back(false);
+    RunUntil([&] { return gm.ScreenState() == State::Title; });
+  }
+}
+
+TEST_F(LoadingTest, ChoosingTheCurrentThemeOrASecondThemeWhileOneIsCurrentStartsNothing) {
+  auto& gm = StartToTitle();
+  gm.LoadThemeScene(Theme("forest"));
+  gm.LoadThemeScene(Theme("forest"));
+  gm.LoadThemeScene(Theme("home"));
+  RunUntil([&] { return gm.ScreenState() == State::ThemeTitle; });
+  engine_.RunFrames(5);
+  EXPECT_TRUE(SceneLoaded(3));
+  EXPECT_FALSE(SceneLoaded(1));
+  EXPECT_EQ(CountOf(events_, "EventsGameState.OnLoadingThemeComplete"), 1);
+}
+
+TEST_F(LoadingTest, TheThemeLoadingScreenShowsProgressThatStopsAtTheHeldValue) {
+  auto& gm = StartToTitle();
+  auto* screen = FindObject("ThemeLoadingScreen")->GetComponent<UIScreenThemeLoading>();
+  auto* front = engine::GameObject::Create("Front", &FindObject("ThemeLoadingScreen")->transform());
+  front->AddComponent<engine::RectTransform>();
+  screen->themeHeaderFront = front->AddComponent<engine::UiImage>();
+  gm.LoadThemeScene(Theme("home"));
+  EXPECT_EQ(screen->themeHeaderFront->fillAmount(), 0);
+  float highest = 0;
+  while (gm.ScreenState() == State::Loading) {
+    engine_.RunFrame();
+    highest = std::max(highest, screen->themeHeaderFront->fillAmount());
+  }
+  EXPECT_FLOAT_EQ(highest, 0.9f);
+  EXPECT_FLOAT_EQ(screen->themeHeaderFront->fillAmount(), 0.9f);
+}
+
+TEST_F(LoadingTest, SelectingAMissionRaisesLaunchThenLoadingThenTheWindow) {
+  auto& gm = StartToTitle();
+  GoToTheme(gm, "home");
+  TakeEvents();
+  trace_.clear();
+  gm.SelectMission(Mission("t1_tidy"));
+  EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"EventsButtons.OnLaunchMission",
+                                                    "EventsGameState.OnChangeScreenState",
+                                                    "EventsPopupWindow.OnOpen_Any_PopupWindow"}));
+  EXPECT_EQ(trace_.front(), R"(window {"action":"open","name":"MissionLoadingWindow"})");
+  EXPECT_EQ(CountOf(adCalls_, "BannerShow false"), 1);
+}
+
+TEST_F(LoadingTest, AMissionStartsOnlyWhenItsPreviewVoiceHasBeenHeard) {
+  std::string catalogue = kCatalogue;
+  catalogue.insert(catalogue.rfind('}'),
+                   R"(, "localizationData": {"languageSettings": [{"language": "EN",
+      "localizedAudioData": [{"key": "preview_tidy", "file": "test/preview.wav"}]}]})");
+  catalogue.replace(catalogue.find("\"sceneBuildIndex\": 4"), 20,
+                    "\"sceneBuildIndex\": 4, \"previewVoiceKey\": \"preview_tidy\"");
+  catalogue_ = catalogue;
+  PutJson("configs/RootConfig.json", catalogue);
+  engine_.assets().Put<engine::AudioClip>(
+      "test/preview.wav",
+      std::make_shared<engine::AudioClip>("preview", 100, 1, std::vector<float>(400, 0.0f)));
+  auto& gm = StartToTitle();
+  GoToTheme(gm, "home");
+  double selectedAt = engine_.time().realtimeSinceStartup();
+  RunMission(gm, "t1_tidy");
+  double startedAfter = engine_.time().realtimeSinceStartup() - selectedAt;
+  EXPECT_GE(startedAfter, 1.0 + 4.0);
+  EXPECT_LT(startedAfter, 1.0 + 4.0 + 3.0 / 60);
+  EXPECT_FALSE(gm.IsOpenedAnyWindow());
+  EXPECT_FALSE(Raised("EventsPopupWindow.OnClose_Any_PopupWindow"))
+      << "the loader closes its window quietly";
+  EXPECT_TRUE(Raised("EventsButtons.OnLoadingMissionComplete"));
+}
+
+TEST_F(LoadingTest, ASecondMissionTapWhileTheFirstLoadsLoadsNothingMore) {
+  auto& gm = StartToTitle();
+  GoToTheme(gm, "home");
+  gm.SelectMission(Mission("t1_tidy"));
+  gm.SelectMission(Mission("t1_tidy"));
+  gm.SelectMission(Mission("t2_sea"));
+  RunUntil([&] { return gm.ScreenState() == State::Mission; });
+  EXPECT_EQ(CountOf(events_, "EventsButtons.OnLaunchMission"), 1);
+  EXPECT_EQ(gm.GetCurrentMission()->missionSceneID, "t1_tidy");
+  EXPECT_EQ(engine_.scenes().sceneCount(), 4) << "start, theme, mission and the persistent scene";
+}
+
+TEST_F(LoadingTest, AMissionWhoseSceneCannotLoadReturnsToTheThemeScreen) {
+  auto& gm = StartToTitle();
+  GoToTheme(gm, "forest");
+  gm.SelectMission(Mission("t3_broken"));
+  RunUntil([&] { return gm.ScreenState() != State::Loading; }, 5);
+  EXPECT_EQ(gm.ScreenState(), State::ThemeTitle);
+  EXPECT_EQ(gm.GetCurrentMission(), nullptr);
+  EXPECT_FALSE(gm.IsOpenedAnyWindow());
+  EXPECT_FALSE(log_.Errors().empty());
+}
+
+TEST_F(LoadingTest, TheScreenAfterAMissionOfTheLighthouseDependsOnTheRewardLeft) {
+  struct Case {
+    const char* name;
+    bool rewardWonBefore;
+    bool abort;
+    State expected;
+  };
+  for (const Case& c : {Case{"reward left", false, false, State::ThemeRoom},
+                        Case{"all won", true, false, State::ThemeTitle},
+                        Case{"aborted", false, true, State::ThemeTitle}}) {
+    auto& gm = Restart();
+    settings().GetRewardData("shell")->IsReceived = c.rewardWonBefore;
+    GoToTheme(gm, "lighthouse");
+    gm.Open_Screen_Theme02_Room();
+    RunMission(gm, "t2_sea");
+    if (c.abort)
+      gm.Button_Back(false);
+    else
+      EventManager::EventsButtons::TriggerEvent(CoreLibrary::EventButtons::OnMissionComplete);
+    RunUntil([&] { return gm.ScreenState() != State::Loading; });
+    EXPECT_EQ(gm.ScreenState(), c.expected) << c.name;
+    EXPECT_FALSE(SceneLoaded(4)) << c.name;
+    gm.Button_Back(false);
+    if (gm.ScreenState() == State::ThemeRoom) gm.Button_Back(false);
+    gm.Button_Back(false);
+    RunUntil([&] { return gm.ScreenState() == State::Title; });
+  }
+}
+
+TEST_F(LoadingTest, TheFirstMissionEverOpensTheEndWindowAtOnceWithoutAnInterstitial) {
+  auto& gm = StartToTitle();
+  GoToTheme(gm, "home");
+  RunMission(gm, "t1_tidy");
+  adCalls_.clear();
+  FinishMission(gm);
+  EXPECT_EQ(gm.ScreenState(), State::ThemeRoom);
+  EXPECT_EQ(gm.GetOpenedPopupWindowName(), "MissionEndWindow");
+  EXPECT_EQ(adCalls_, (std::vector<std::string>{"CreateBanner", "BannerShow true",
+                                                "CreateAndLoadInterstitialAd", "BannerShow true"}));
+  EXPECT_FALSE(Configs::GameSettings::AdvertisementBlocked);
+  EXPECT_TRUE(store_.HasKey("t1_tidy"));
+  EXPECT_TRUE(settings().GetRewardData("ball")->IsReceived);
+  EXPECT_EQ(gm.GetCurrentMission(), nullptr);
+  EXPECT_FALSE(FindObject("BlackScreen")->activeSelf());
+}
+
+TEST_F(LoadingTest, LaterMissionsOpenTheEndWindowOnlyAfterTheInterstitial) {
+  store_.SetInt("t2_sea", 1);
+  auto& gm = StartToTitle();
+  auto* ads = static_cast<RecordingAds*>(&Main::AdvertisementsManager::Service());
+  ads->holdInterstitial = true;
+  GoToTheme(gm, "home");
+  RunMission(gm, "t1_tidy");
+  FinishMission(gm);
+  EXPECT_EQ(CountOf(adCalls_, "ShowInterstitial"), 1);
+  EXPECT_FALSE(gm.IsOpenedAnyWindow());
+  ASSERT_EQ(ads->pending.size(), 1u);
+  ads->pending[0]();
+  EXPECT_EQ(gm.GetOpenedPopupWindowName(), "MissionEndWindow");
+}
+
+TEST_F(LoadingTest, AnAbortedMissionCountsAsPlayedButGrantsNothing) {
+  auto& gm = StartToTitle();
+  GoToTheme(gm, "home");
+  RunMission(gm, "t1_tidy");
+  gm.Button_Back(false);
+  EXPECT_TRUE(Raised("EventsButtons.OnAbortMission"));
+  RunUntil([&] { return gm.ScreenState() == State::ThemeRoom; });
+  EXPECT_FALSE(gm.IsOpenedAnyWindow());
+  EXPECT_FALSE(settings().GetRewardData("ball")->IsReceived);
+  EXPECT_TRUE(store_.HasKey("t1_tidy"));
+  EXPECT_TRUE(settings().GetMissionData("t1_tidy")->IsMissionLaunched);
+}
+
+TEST_F(LoadingTest, GoingBackToTheTitleHidesTheBanner) {
+  auto& gm = StartToTitle();
+  GoToTheme(gm, "forest");
+  adCalls_.clear();
+  gm.Button_Back(false);
+  EXPECT_EQ(adCalls_, (std::vector<std::string>{"BannerShow false"}));
+  engine_.RunFrames(2);
+  EXPECT_EQ(gm.ScreenState(), State::Title);
+  EXPECT_FALSE(SceneLoaded(3));
+}
+
+}  // namespace
+}  // namespace flow_test
