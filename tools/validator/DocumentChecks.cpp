@@ -1,6 +1,5 @@
 #include "tools/validator/DocumentChecks.h"
 
-#include <deque>
 #include <set>
 
 #include "engine/core/Engine.h"
@@ -61,16 +60,15 @@ void CheckScenesAndTemplates(ValidationContext& ctx) {
     ++ctx.counts.scenes;
     CheckUniqueElementIds(ctx, path);
   }
-  // Templates queue further templates while they are checked.
+  // Checking a template may name further templates; go on until none is left unchecked.
   std::set<std::string> done;
-  std::deque<std::string> pending(ctx.templates.begin(), ctx.templates.end());
-  while (!pending.empty()) {
-    std::string path = pending.front();
-    pending.pop_front();
-    if (!done.insert(path).second || scenes.count(path) || !ctx.assets().Exists(path)) continue;
-    if (CheckDocument(ctx, path)) ++ctx.counts.templates;
-    for (const std::string& found : ctx.templates)
-      if (!done.count(found)) pending.push_back(found);
+  for (bool more = true; more;) {
+    more = false;
+    for (const std::string& path : std::set<std::string>(ctx.templates)) {
+      if (!done.insert(path).second || scenes.count(path) || !ctx.assets().Exists(path)) continue;
+      more = true;
+      if (CheckDocument(ctx, path)) ++ctx.counts.templates;
+    }
   }
 }
 
