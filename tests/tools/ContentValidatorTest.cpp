@@ -26,6 +26,8 @@ struct BrokenContent {
   std::vector<std::string> expected;
 };
 
+void PrintTo(const BrokenContent& c, std::ostream* os) { *os << c.name; }
+
 class BrokenContentTest : public ::testing::TestWithParam<BrokenContent> {};
 
 TEST_P(BrokenContentTest, ReportsEveryProblemWithFileAndPath) {
