@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/DeviceServices.h"
 #include "engine/platform/PreferenceStore.h"
 
 namespace automation {
@@ -22,8 +23,9 @@ struct TraceWriter::Sources {
     }
   };
   std::shared_ptr<LogSource> log = std::make_shared<LogSource>();
-  int loaded = -1, unloaded = -1, prefs = -1;
+  int started = -1, loaded = -1, unloaded = -1, prefs = -1, links = -1;
   engine::PreferenceStore* store = nullptr;
+  engine::DeviceServices* device = nullptr;
 };
 
 TraceWriter::TraceWriter(engine::Engine& engine, const std::string& path)
@@ -38,9 +40,11 @@ TraceWriter::TraceWriter(engine::Engine& engine, const std::string& path)
 
 TraceWriter::~TraceWriter() {
   engine::Log::RemoveSink(sources_->log);
+  if (sources_->started >= 0) engine_.scenes().sceneLoadStarted.Remove(sources_->started);
   if (sources_->loaded >= 0) engine_.scenes().sceneLoaded.Remove(sources_->loaded);
   if (sources_->unloaded >= 0) engine_.scenes().sceneUnloaded.Remove(sources_->unloaded);
   if (sources_->store && sources_->prefs >= 0) sources_->store->onChanged().Remove(sources_->prefs);
+  if (sources_->device && sources_->links >= 0) sources_->device->onLinkOpened().Remove(sources_->links);
   if (current_ == this) current_ = nullptr;
   if (file_) std::fclose(file_);
 }
@@ -48,12 +52,19 @@ TraceWriter::~TraceWriter() {
 void TraceWriter::AttachEngineSources() {
   sources_->log->writer = this;
   engine::Log::AddSink(sources_->log);
+  sources_->started = engine_.scenes().sceneLoadStarted.Add([this](int index, const std::string& name) {
+    Write("scene", {{"action", "load"}, {"index", index}, {"name", name}});
+  });
   sources_->loaded = engine_.scenes().sceneLoaded.Add([this](engine::Scene& s) {
     Write("scene", {{"action", "activate"}, {"index", s.buildIndex()}, {"name", s.name()}});
   });
   sources_->unloaded = engine_.scenes().sceneUnloaded.Add([this](engine::Scene& s) {
     Write("scene", {{"action", "unload"}, {"index", s.buildIndex()}, {"name", s.name()}});
   });
+  if (auto* device = engine::DeviceServices::Current()) {
+    sources_->device = device;
+    sources_->links = device->onLinkOpened().Add([this](const std::string& url) { Write("link", {{"url", url}}); });
+  }
   if (auto* store = engine::PreferenceStore::Current()) {
     sources_->store = store;
     sources_->prefs = store->onChanged().Add([this](const engine::PreferenceChange& c) {

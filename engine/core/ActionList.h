@@ -3,8 +3,8 @@
 // object, optionally a component type, an operation and one argument, all called through the
 // type registry. Code can add listeners too.
 //
-//   "onClick": [{"target": {"ref": "gm"}, "component": "GameManager", "op": "SelectMission",
-//                "arg": 3}]
+//   "onClick": [{"target": {"ref": "door"}, "component": "Animator", "op": "SetTrigger",
+//                "arg": "Open"}]
 #include <functional>
 #include <string>
 #include <vector>

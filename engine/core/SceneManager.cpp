@@ -116,6 +116,7 @@ Scene* SceneManager::LoadScene(int buildIndex, bool additive) {
   auto doc = engine_.assets().Load<JsonDocument>(path);
   if (!doc) return nullptr;
   if (!additive) UnloadOthers(nullptr);
+  sceneLoadStarted.Invoke(buildIndex, SceneNameFromPath(path));
   Scene* scene = NewScene(SceneNameFromPath(path), path, buildIndex);
   SceneLoader loader(*scene, std::shared_ptr<const Json>(doc, &doc->root), path, &engine_.assets());
   if (loader.Begin()) loader.BuildSome(1 << 30);
@@ -150,6 +151,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, boo
   load->path = path;
   load->additive = additive;
   load->scene = NewScene(SceneNameFromPath(path), path, buildIndex);
+  sceneLoadStarted.Invoke(buildIndex, load->scene->name());
   op->scene_ = load->scene;
   loads_.push_back(std::move(load));
   return op;

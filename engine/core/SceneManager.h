@@ -73,6 +73,8 @@ class SceneManager {
   // Objects created per frame while loading asynchronously.
   void SetObjectsPerFrame(int count) { objectsPerFrame_ = count > 0 ? count : 1; }
 
+  // A load was asked for: build index and scene name (before any object exists).
+  Event<int, const std::string&> sceneLoadStarted;
   Event<Scene&> sceneLoaded;
   Event<Scene&> sceneUnloaded;
   Event<Scene*, Scene*> activeSceneChanged;
