@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 
+#include "app/automation/GameConditions.h"
 #include "app/automation/ScriptRunner.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -73,6 +74,8 @@ void InstallLocators(ScriptRunner& runner) {
 void InstallAutomation(ScriptRunner& runner, engine::Engine& engine, const std::string& screenshotDir) {
   InstallEngineConditions(runner);
   InstallAudioCondition(runner, engine);
+  InstallGameConditions(runner);
+  InstallGameLocators(runner);
   InstallLocators(runner);
   if (auto* render = engine.GetSystem<engine::RenderSystem>())
     runner.SetScreenshotter([render](const std::string& path) { return render->SaveScreenshot(path); },

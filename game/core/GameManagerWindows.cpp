@@ -1,11 +1,10 @@
 // The record of the open popup window, the confirm and back buttons, and the preset actions.
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/platform/DeviceServices.h"
 #include "game/audio/AudioController.h"
+#include "game/characters/room/MainRoomController.h"
 #include "game/configs/RootConfig.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
@@ -31,21 +30,6 @@ void RaisePopup(CoreLibrary::EventPopupWindow e) {
   EventManager::EventsPopupWindow::TriggerEvent(e);
 }
 
-// The theme room plays the arrival of the reward just won; the room belongs to the theme scene,
-// so it is reached by its registered operation.
-void PlayNewRewardInRoom() {
-  auto* type = engine::TypeRegistry::Global().Find("MainRoomController");
-  if (!type) return;
-  auto* engine = engine::Engine::CurrentOrNull();
-  if (!engine) return;
-  for (engine::Scene* scene : engine->scenes().loadedScenes())
-    for (engine::GameObject* root : scene->RootObjects())
-      for (auto* c : root->GetComponentsInChildren<engine::Component>())
-        if (c->typeInfo() && c->typeInfo()->IsA(*type) && c->isActiveAndEnabled()) {
-          engine::TypeRegistry::Global().Call(*c, "GetNewReward", engine::Value());
-          return;
-        }
-}
 }  // namespace
 
 std::string GameManager::GetOpenedPopupWindowName() const {
@@ -155,7 +139,7 @@ void GameManager::Button_Confirm() {
     SetTrigger(popupWindow_NewAward, closeId_);
     ClearPopupRecord();
     RaisePopup(CoreLibrary::EventPopupWindow::OnClose_Any_PopupWindow);
-    PlayNewRewardInRoom();
+    if (auto* room = MainRoomController::Instance()) room->GetNewReward();
     DeselectMission();
   } else if (_openedPopupWindow == popupWindow_Game_Exit) {
     EventManager::EventsButtons::TriggerEvent(CoreLibrary::EventButtons::OnGameExit);

@@ -1,25 +1,8 @@
 #include "game/ui/panels/UICharacterIconController.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "game/characters/room/MainRoomController.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
-
-namespace {
-// The theme room's coordinator lives in the theme scene; it is reached by its registered
-// operation so the interface does not depend on the room's code.
-engine::Component* FindRoomController() {
-  auto* type = engine::TypeRegistry::Global().Find("MainRoomController");
-  auto* engine = engine::Engine::CurrentOrNull();
-  if (!type || !engine) return nullptr;
-  for (engine::Scene* scene : engine->scenes().loadedScenes())
-    for (engine::GameObject* root : scene->RootObjects())
-      for (auto* c : root->GetComponentsInChildren<engine::Component>())
-        if (c->typeInfo() && c->typeInfo()->IsA(*type) && c->isActiveAndEnabled()) return c;
-  return nullptr;
-}
-}  // namespace
 
 void UICharacterIconController::Describe(engine::TypeBuilder<UICharacterIconController>& b) {
   b.Field("characterIndex", &UICharacterIconController::characterIndex)
@@ -54,9 +37,8 @@ void UICharacterIconController::OnPointer(engine::PointerEventKind kind,
 void UICharacterIconController::Click() {
   auto* gm = Main::GameManager::Instance();
   if (!gm || gm->ScreenState() != CoreLibrary::ScreenState::ThemeRoom) return;
-  if (auto* room = FindRoomController()) {
-    engine::TypeRegistry::Global().Call(*room, "ChangeCharacter",
-                                        engine::Value::Int(characterIndex));
+  if (auto* room = MainRoomController::Instance()) {
+    room->ChangeCharacter(characterIndex);
     return;
   }
   // A room without its coordinator still takes the choice.

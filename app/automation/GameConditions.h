@@ -1,0 +1,12 @@
+#pragma once
+// The game's own script conditions (screen, event) and the locators of interface elements and
+// colliders.
+namespace automation {
+
+class ScriptRunner;
+
+void InstallGameConditions(ScriptRunner& runner);
+// Interface rectangles and colliders, tried before the last-resort object position.
+void InstallGameLocators(ScriptRunner& runner);
+
+}  // namespace automation
