@@ -53,10 +53,6 @@ void InstallGame(engine::Engine& engine, const CommandLine& options) {
   GameFoundation::GameTrace::SetSink(
       [](const std::string& kind, const engine::Json& fields) { automation::Trace(kind, fields); });
   TraceScreenParameters();
-  if (auto* device = engine::DeviceServices::Current())
-    device->onLinkOpened().Add([](const std::string& url) {
-      automation::Trace("link", {{"url", url}});
-    });
   // The scheduler exists before the first scene so its delayed actions are ready at start-up.
   GameFoundation::RuntimeUpdate::Initialize();
   TraceFamily<EventManager::EventsGameState, CoreLibrary::EventGameState>("EventsGameState");
