@@ -6,7 +6,6 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/DeviceServices.h"
 #include "game/GameTypes.h"
 #include "game/core/EventManager.h"
 #include "game/foundation/DebugGameManager.h"
