@@ -1,0 +1,393 @@
+#!/usr/bin/python3
+"""Writes content/scenes/start.json, the scene that is never unloaded: cameras, the application
+flow, audio, language, and every screen, panel and window of the interface.
+
+  tools/scenes/make_start_scene.py
+"""
+import os
+
+from ui import (box, button, canvas_components, obj, picture, preset, rect, ref, shape, text,
+                write, label)
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+CREAM, BROWN, ORANGE, SKY = "#FFF8E7", "#5D4037", "#FF9800", "#8FD3F4"
+GREEN, BLUE, RED, YELLOW, PURPLE = "#66BB6A", "#42A5F5", "#EF5350", "#FFCA28", "#AB47BC"
+CHARACTERS = [("Papa", "#4278DC"), ("Mama", "#E14646"), ("Masha", "#F5C828"),
+              ("Misha", "#46AF50"), ("Tobbel", "#96643C")]
+THEMES = [("home", "Theme01", "IMAGE_DozeDorivaziza", "#AED581"),
+          ("lighthouse", "Theme02", "IMAGE_RarerorUrizodod", "#81D4FA"),
+          ("winter", "Theme03", "IMAGE_ZorizaDed", "#E1F5FE")]
+MIXER = "audio/mixer.json"
+
+
+def glyph(symbol, size=48, color="#FFFFFF", name="Icon"):
+    return text(name, (0, 0), (100, 100), symbol, size, color)
+
+
+def group(name, children, full=True, canvas_group=True, **keys):
+    comps = [rect(full=True) if full else rect()]
+    if canvas_group:
+        comps.append({"type": "CanvasGroup"})
+    return obj(name, comps, children, **keys)
+
+
+def dim():
+    return obj("Dim", [rect(full=True), shape("#00000099")])
+
+
+def panel(size, children, color=CREAM):
+    return obj("Panel", [rect((0, 0), size), shape(color, 36, outline="#FFB74D", outline_width=8)],
+               children)
+
+
+def window(id, name, size, children, component=None, controller="anim/window.controller.json"):
+    comps = [rect(full=True), {"type": "Animator", "controller": controller}]
+    if component:
+        comps.append(component)
+    return obj(name, comps, [group("Content", [dim(), panel(size, children)])], id=id)
+
+
+def confirm(pos, key, color=GREEN, name="ConfirmButton", width=260, active=True, id=None):
+    return button(name, pos, (width, 96), color, preset("Confirm"),
+                  [text("Label", (0, 0), (width - 20, 80), "", 34, "#FFFFFF", key)],
+                  active=active, id=id)
+
+
+def back(pos, key=None, symbol="◀", width=96):
+    children = [text("Label", (0, 0), (width - 16, 80), "", 34, "#FFFFFF", key)] if key else \
+        [glyph(symbol, 44)]
+    return button("BackButton", pos, (width, 96), RED, preset("Back"), children)
+
+
+# --- the scene's objects ---------------------------------------------------------------------
+
+def cameras():
+    # The themes' cameras are tagged as the main one, so taps and scripts look through them once
+    # a theme is shown; this one only clears the world behind the interface.
+    return [obj("StartCamera", [{"type": "Camera", "orthographicSize": 5, "backgroundColor": SKY,
+                                 "depth": -1}], position=[0, 0, -10])]
+
+
+def audio():
+    def source(name, group_name, loop=False):
+        return obj(name, [{"type": "AudioSource", "playOnAwake": False, "loop": loop,
+                           "output": MIXER + "#" + group_name}], id="audio" + name)
+    return obj("AudioController", [{
+        "type": "AudioController", "sourceMusic": ref("audioMusic", "AudioSource"),
+        "sourceEffect": ref("audioEffect", "AudioSource"),
+        "sourceVoice": ref("audioVoice", "AudioSource"),
+        "sourceSound_Action": ref("audioAction", "AudioSource"), "audioMixer": MIXER}],
+        [source("Music", "Music", True), source("Voice", "Voice"), source("Effect", "Sound"),
+         source("Action", "Action")], id="audio")
+
+
+def game_manager():
+    a = lambda id: ref(id, "Animator")  # noqa: E731
+    return obj("GameManager", [{
+        "type": "GameManager", "screen_Loading": a("loadingScreen"),
+        "screen_Theme_Loading": a("themeLoadingScreen"),
+        "screen_Title_Background": a("titleBackground"), "gm_blackscreen": ref("blackScreen"),
+        "popupWindow_Rate": a("rateWindow"),
+        "popupWindow_Mission_Loading": a("missionLoadingWindow"),
+        "popupWindow_Mission_End": a("missionEndWindow"),
+        "popupWindow_RewardShowcase": a("rewardShowcaseWindow"),
+        "popupWindow_NewAward": a("newAwardWindow"),
+        "popupWindow_Game_Exit": a("gameExitWindow"),
+        "popupWindow_Language": a("languageWindow"),
+        "supportMailAddress": "support@brightway.example",
+        "storePageUrl": "https://store.example/apps/brightway"}], id="gm")
+
+
+def title_background():
+    hills = obj("Hills", [rect((0, -250), (1600, 420))], [
+        box("HillBack", (-380, 40), (1100, 420), "#9CCC65", ellipse=True),
+        box("HillFront", (420, 0), (1200, 380), "#7CB342", ellipse=True)])
+    clouds = obj("Clouds", [rect((0, 200), (1280, 200))], [
+        obj("Cloud1", [rect((-420, 20), (200, 80))], [
+            box("Puff1", (0, 0), (200, 70), "#FFFFFF", 35), box("Puff2", (-20, 30), (100, 90),
+                                                                  "#FFFFFF", ellipse=True)]),
+        obj("Cloud2", [rect((330, -30), (240, 80))], [
+            box("Puff1", (0, 0), (240, 74), "#FFFFFF", 37), box("Puff2", (30, 32), (120, 96),
+                                                                  "#FFFFFF", ellipse=True)])])
+    return obj("TitleBackground", [rect(full=True), {
+        "type": "Animator", "controller": "anim/title_background.controller.json"}], [
+        box("Sky", (0, 0), (0, 0), SKY, anchor=(0.5, 0.5)) | {"components": [
+            rect(full=True), shape(SKY, raycast=False)]},
+        box("Sun", (480, 0), (150, 150), "#FFE082", ellipse=True, anchor=(0.5, 0.75)),
+        clouds, hills], id="titleBackground")
+
+
+def theme_card(index, scene_id, theme_title, header_key, color):
+    x = (index - 2) * 400
+    preview = picture("pictures/themes/theme0%d_background.png" % index)
+    card = button("ThemeButton%d" % index, (x, 10), (360, 300), "#FFFFFF",
+                  {"type": "ThemeLoadController", "themeSceneID": scene_id}, [
+                      obj("Preview", [rect((0, 34), (330, 186)), preview]),
+                      obj("Header", [rect((0, -95), (330, 96)), picture(),
+                                     {"type": "LocalizedImageComponent", "key": header_key}])],
+                  radius=40)
+    card["components"][1]["color"] = color
+    rewards = button("RewardsButton%d" % index, (x, -215), (230, 90), YELLOW,
+                     {"type": "UIButtonRewardsOpen", "themeTitle": theme_title,
+                      "outputOpenElementsCount": ref("rewardsCount%d" % index, "Label")}, [
+                         text("Star", (-70, 0), (70, 70), "★", 52, ORANGE),
+                         obj("Count", [rect((30, 0), (130, 70))] +
+                             label("0 / 0", 34, BROWN), id="rewardsCount%d" % index)])
+    return [card, rewards]
+
+
+def title_screen():
+    cards = []
+    for i, theme in enumerate(THEMES, 1):
+        cards += theme_card(i, *theme)
+    return obj("TitleScreen", [rect(full=True), {"type": "Animator",
+                                                 "controller": "anim/title.controller.json"},
+                               {"type": "UIScreenTitle"}], [
+        group("Content", [
+            obj("GameTitle", [rect((0, 270), (340, 170)), picture(),
+                              {"type": "LocalizedImageComponent", "key": "IMAGE_Brightway"}]),
+            obj("Themes", [rect((0, -40), (1280, 560))], cards)])], id="titleScreen")
+
+
+def switch(name, pos, color, symbol, operation):
+    return button(name, pos, (150, 150), color, preset(operation), [
+        glyph(symbol, 72),
+        obj("Off", [rect((0, 0), (150, 16)), shape("#D32F2F", 8, raycast=False)],
+            rotation=-45, active=False)], ellipse=True)
+
+
+def settings_screen():
+    credits = [("TEXT_Authors", 34, ORANGE), ("TEXT_Authors_GameDesign", 26, BROWN),
+               ("TEXT_Authors_MilaSorokina", 24, BROWN), ("TEXT_Authors_Development", 26, BROWN),
+               ("TEXT_Authors_PetrLazarev", 24, BROWN), ("TEXT_Authors_NinaOrlova", 24, BROWN),
+               ("TEXT_Authors_GrphicDesign", 26, BROWN), ("TEXT_Authors_GlebMironov", 24, BROWN),
+               ("TEXT_Authors_VeraKuzmina", 24, BROWN), ("TEXT_Authors_Voiceover", 26, BROWN),
+               ("TEXT_Authors_ArtemBelov", 24, BROWN), ("TEXT_Authors_DinaFrolova", 24, BROWN),
+               ("TEXT_Authors_Producer", 26, BROWN), ("TEXT_Authors_LevGromov", 24, BROWN),
+               ("TEXT_Authors_PartnerProducer", 26, BROWN), ("TEXT_Authors_ZoyaPavlova", 24, BROWN),
+               ("TEXT_Authors_PartnerMarketing", 26, BROWN),
+               ("TEXT_Authors_OlegTikhonov", 24, BROWN)]
+    lines = [text("Line%d" % i, (0, -20 - 40 * i), (420, 40), "", size, color, key,
+                  anchor=(0.5, 1)) for i, (key, size, color) in enumerate(credits)]
+    credit_box = obj("Credits", [rect((250, -20), (460, 360)), shape("#FFE0B2", 24)], [
+        obj("List", [rect((0, 0), (460, 360))], lines)])
+    items = [
+        text("Title", (0, 255), (700, 70), "", 46, ORANGE, "TEXT_ForTheParents"),
+        switch("MusicButton", (-430, 90), BLUE, "♪", "MusicOnOff"),
+        switch("SoundButton", (-250, 90), PURPLE, "🔔", "SoundOnOff"),
+        button("FeedbackButton", (-340, -70), (330, 96), GREEN, preset("Feedback"), [
+            text("Label", (0, 0), (310, 80), "", 32, "#FFFFFF", "TEXT_ContactUs")]),
+        button("RateGameButton", (-340, -185), (330, 96), ORANGE, preset("LikeTheGame"), [
+            text("Label", (0, 0), (310, 80), "", 32, "#FFFFFF", "TEXT_Rate")]),
+        obj("Version", [rect((-340, -265), (420, 40))] + label("", 24, "#8D6E63"), id="version"),
+        credit_box]
+    return obj("SettingsScreen", [
+        rect(full=True), {"type": "Animator", "controller": "anim/settings.controller.json"},
+        {"type": "UIScreenSettings", "appversionLabel": ref("version", "Label")}], [
+        group("Content", [obj("Background", [rect(full=True), shape("#FFE0B2")]),
+                          panel((1100, 600), items)])], id="settingsScreen")
+
+
+def bottom_panel():
+    icons = []
+    for i, (name, color) in enumerate(CHARACTERS):
+        icons.append(obj("CharacterIcon%d" % i, [
+            rect((-280 + 140 * i, 70), (110, 110), anchor=(0.5, 0)),
+            picture("pictures/ui/character_%s.png" % name.lower(), raycast=True),
+            {"type": "UICharacterIconController", "characterIndex": i,
+             "activateImage": ref("characterIcon%d" % i, "Image"),
+             "inactiveColor": "#FFFFFFAA"}], id="characterIcon%d" % i, active=False))
+    return obj("BottomPanel", [rect(full=True), {
+        "type": "UIControlPanelBottomController",
+        "substratePanel_Theme01": ref("substrate1"), "substratePanel_Theme02": ref("substrate2"),
+        "characters": [ref("characterIcon%d" % i) for i in range(5)]}], [
+        box("SubstrateTheme01", (0, 70), (760, 140), "#FFF8E7CC", 60, anchor=(0.5, 0),
+            id="substrate1", active=False),
+        box("SubstrateTheme02", (-140, 70), (480, 140), "#E1F5FECC", 60, anchor=(0.5, 0),
+            id="substrate2", active=False)] + icons, id="bottomPanel")
+
+
+def top_panel():
+    corner = (0, 1)
+    settings_group = obj("SettingsGroup", [rect((80, -70), (120, 120), corner)], [
+        button("SettingsButton", (0, 0), (104, 104), BLUE, preset("Settings"), [glyph("⚙", 64)],
+               ellipse=True)], active=False)
+    back_group = obj("BackGroup", [rect((80, -70), (120, 120), corner)], [
+        back((0, 0), width=104),
+        button("RewardsButton", (130, 0), (104, 104), YELLOW,
+               {"type": "UIButtonRewardsOpen", "themeTitle": "none"},
+               [glyph("★", 64, ORANGE)], ellipse=True, active=False)], active=False)
+    language = obj("LanguageSlot", [rect((-80, -70), (120, 120), (1, 1))], [
+        button("LanguageButton", (0, 0), (104, 104), "#FFFFFF", preset("Language"), [
+            obj("Flag", [rect((0, 0), (80, 80)), picture()], id="languageIcon")],
+            ellipse=True, active=False)], active=False)
+    return obj("TopPanel", [rect(full=True), {"type": "Animator",
+                                              "controller": "anim/top_panel.controller.json"},
+                            {"type": "UIControlPanelTopController",
+                             "language": ref("languageIcon", "Image")}],
+               [settings_group, back_group, language], id="topPanel")
+
+
+def theme_loading_screen():
+    return obj("ThemeLoadingScreen", [
+        rect(full=True), {"type": "Animator", "controller": "anim/fade.controller.json"},
+        {"type": "UIScreenThemeLoading", "themeBackground": ref("themeBackground", "Image"),
+         "themeHeaderBack": ref("themeHeaderBack", "Image"),
+         "themeHeaderFront": ref("themeHeaderFront", "Image")}], [
+        group("Content", [
+            obj("Background", [rect(full=True), picture(preserveAspect=False, raycast=True)],
+                id="themeBackground"),
+            box("HeaderPlate", (0, 0), (620, 340), "#FFFFFFCC", 40),
+            obj("HeaderBack", [rect((0, 20), (512, 256)), picture(color="#FFFFFF55")],
+                id="themeHeaderBack"),
+            obj("HeaderFront", [rect((0, 20), (512, 256)),
+                                picture(imageType="Filled", fillMethod="Horizontal",
+                                        fillOrigin=0, fillAmount=0)], id="themeHeaderFront"),
+            text("Loading", (0, -135), (500, 60), "", 36, BROWN, "TEXT_Loading")])],
+        id="themeLoadingScreen")
+
+
+def mission_loading_window():
+    return window("missionLoadingWindow", "MissionLoadingWindow", (640, 420), [
+        obj("HeaderBack", [rect((0, 30), (512, 256)), picture(color="#FFFFFF55")],
+            id="missionHeaderBack"),
+        obj("HeaderFront", [rect((0, 30), (512, 256)),
+                            picture(imageType="Filled", fillMethod="Horizontal", fillOrigin=0,
+                                    fillAmount=0)], id="missionHeaderFront"),
+        text("Loading", (0, -155), (500, 60), "", 36, BROWN, "TEXT_Loading")],
+        {"type": "UIPopupWindowMissionLoading",
+         "missionHeaderBack": ref("missionHeaderBack", "Image"),
+         "missionHeaderFront": ref("missionHeaderFront", "Image")})
+
+
+def mission_end_window():
+    return window("missionEndWindow", "MissionEndWindow", (620, 440), [
+        text("Stars", (0, 90), (500, 160), "★★★", 120, YELLOW),
+        confirm((0, -110), "TEXT_Ok", id="noRewardButton"),
+        button("ConfirmButton", (0, -110), (300, 110), ORANGE, preset("Confirm"), [
+            text("Gift", (-95, 0), (90, 90), "🎁", 56, "#FFFFFF"),
+            text("Label", (40, 0), (180, 80), "", 34, "#FFFFFF", "TEXT_Ok")],
+            id="newRewardButton", active=False)],
+        {"type": "UIPopupWindowMissionEnd", "noRewardButton": ref("noRewardButton"),
+         "newRewardButton": ref("newRewardButton")})
+
+
+def new_award_window():
+    return window("newAwardWindow", "NewAwardWindow", (620, 500), [
+        text("Title", (0, 180), (560, 70), "", 40, ORANGE, "TEXT_YouReceivedItem"),
+        box("Glow", (0, 30), (250, 250), "#FFF59D", ellipse=True),
+        obj("RewardIcon", [rect((0, 30), (200, 200)), picture()], id="rewardIcon"),
+        confirm((0, -170), "TEXT_Ok")],
+        {"type": "UIPopupWindowNewAward", "rewardIcon": ref("rewardIcon", "Image")})
+
+
+def reward_showcase_window():
+    cells = []
+    for i in range(18):
+        cells.append(obj("Cell%d" % (i + 1), [rect((0, 0), (120, 120)), shape("#FFFFFF", 24)], [
+            obj("Item", [rect((0, 0), (100, 100)), picture()]),
+            obj("Mark", [rect((38, -38), (48, 48))], [obj("Image", [rect((0, 0), (48, 48)),
+                                                                     picture()])])]))
+    grid = {"type": "GridLayoutGroup", "cellSize": [120, 120], "spacing": [16, 16],
+            "constraint": "FixedColumnCount", "constraintCount": 6, "childAlignment": "UpperCenter"}
+    settings = [{"theme": t, "padding": {"left": 0, "right": 0, "top": 10, "bottom": 0},
+                 "cellSize": [120, 120], "spacing": [16, 16], "startCorner": "UpperLeft",
+                 "startAxis": "Horizontal", "childAligment": "UpperCenter",
+                 "constraint": "FixedColumnCount"} for t in ("Theme01", "Theme02", "Theme03")]
+    return window("rewardShowcaseWindow", "RewardShowcaseWindow", (960, 600), [
+        text("Title", (0, 245), (600, 70), "★", 56, ORANGE),
+        obj("Contents", [rect((0, -30), (840, 440)), grid], cells, id="showcaseContents"),
+        back((-410, 230))],
+        {"type": "UIPopupWindowRewardsShowcase", "contents": ref("showcaseContents"),
+         "gridLayoutGroup": ref("showcaseContents", "GridLayoutGroup"),
+         "contentSetting": settings})
+
+
+def game_exit_window():
+    return window("gameExitWindow", "GameExitWindow", (620, 360), [
+        text("Question", (0, 80), (560, 90), "", 42, BROWN, "TEXT_ExitGameQuestion"),
+        confirm((-140, -80), "TEXT_Yes", GREEN, width=220),
+        back((140, -80), "TEXT_No", width=220)])
+
+
+def language_window():
+    def choice(name, language, flag):
+        return button(name, (-130 if language == "RU" else 130, -20), (200, 150), "#FFFFFF",
+                      {"type": "UIButtonLanguage", "language": language}, [
+                          obj("Flag", [rect((0, 0), (160, 110)), picture(flag)])], radius=30)
+    return window("languageWindow", "LanguageWindow", (620, 420), [
+        text("Title", (0, 140), (560, 70), "", 42, BROWN, "TEXT_Language"),
+        choice("RuButton", "RU", "pictures/localization/ru/icon.png"),
+        choice("EnButton", "EN", "pictures/localization/en/icon.png"),
+        back((0, -150), "TEXT_Ok", width=220)])
+
+
+def rate_window():
+    return window("rateWindow", "RateWindow", (620, 400), [
+        text("Question", (0, 110), (560, 90), "", 40, BROWN, "TEXT_LikeTheGame"),
+        text("Stars", (0, 10), (500, 90), "★★★★★", 72, YELLOW),
+        obj("RateButton", [rect((-140, -110), (220, 96)), shape(GREEN, 30, outline="#FFFFFFCC",
+                                                                outline_width=5),
+                           preset("Confirm")],
+            [text("Label", (0, 0), (200, 80), "", 34, "#FFFFFF", "TEXT_Rate")]),
+        back((140, -110), "TEXT_No", width=220)])
+
+
+def loading_screen():
+    studio = obj("StudioLogo", [rect((0, 0), (640, 320)), {"type": "CanvasGroup"}], [
+        obj("Card", [rect((0, 0), (600, 300)), picture(),
+                     {"type": "LocalizedImageComponent", "key": "IMAGE_MorrowkinLogo"}])])
+    faces = [obj("Face%d" % i, [rect((-240 + 120 * i, -120), (100, 100)),
+                                picture("pictures/ui/character_%s.png" % n.lower())])
+             for i, (n, _) in enumerate(CHARACTERS)]
+    splash = obj("Splash", [rect(full=True), {"type": "CanvasGroup"}], [
+        obj("GameTitle", [rect((0, 150), (560, 280)), picture(),
+                          {"type": "LocalizedImageComponent", "key": "IMAGE_Brightway"}]),
+        obj("Family", [rect((0, 0), (700, 120))], faces),
+        button("StartButton", (0, -250), (420, 110), GREEN, preset("StartTheGame"), [
+            text("Label", (0, 0), (400, 90), "", 38, "#FFFFFF", "TEXT_BeginAdventure")])],
+        active=False)
+    logo = obj("Logo", [rect(full=True), {"type": "Animator",
+                                          "controller": "anim/logo.controller.json"}],
+               [studio, splash])
+    return obj("LoadingScreen", [rect(full=True), {"type": "Animator",
+                                                   "controller": "anim/loading.controller.json"}],
+               [group("Content", [obj("Background", [rect(full=True), shape("#FFF3E0")]), logo])],
+               id="loadingScreen")
+
+
+def debug_overlay():
+    def line(name, y):
+        return obj(name, [rect((20, y), (600, 30), (0, 1), pivot=(0, 1))] +
+                   label("", 20, "#00FF00", "UpperLeft"), id="debug" + name)
+    return obj("DebugOverlay", canvas_components(100), [obj("DebugGameManager", [
+        rect(full=True), {"type": "DebugGameManager", "debugModeOn": False,
+                          "screenStateName": ref("debugScreenState", "Label"),
+                          "applicationVersion": ref("debugVersion", "Label"),
+                          "activeThemeName": ref("debugTheme", "Label"),
+                          "allowInput": ref("debugInput", "Label")}], [
+        line("ScreenState", -150), line("Version", -180), line("Theme", -210),
+        line("Input", -240)])])
+
+
+def scene():
+    interface = obj("Interface", canvas_components(0), [
+        title_background(), title_screen(), settings_screen(), bottom_panel(), top_panel(),
+        theme_loading_screen(), mission_loading_window(), mission_end_window(),
+        new_award_window(), reward_showcase_window(), game_exit_window(), language_window(),
+        rate_window(), loading_screen(),
+        obj("BlackScreen", [rect(full=True), shape("#000000")], id="blackScreen")])
+    return {"objects": cameras() + [game_manager(), audio(),
+                                    obj("LocalizationManager", [{"type": "LocalizationManager"}]),
+                                    interface, debug_overlay()]}
+
+
+def main():
+    write(os.path.join(ROOT, "content", "scenes", "start.json"),
+          "The start scene (build index 0), never unloaded. Written by tools/scenes/"
+          "make_start_scene.py.", scene())
+
+
+if __name__ == "__main__":
+    main()

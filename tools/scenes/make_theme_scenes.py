@@ -1,0 +1,195 @@
+#!/usr/bin/python3
+"""Writes the title screens and rooms of the themes: content/scenes/theme02.json (harbour,
+airport and lighthouse, with the lighthouse room) and theme03.json (the snowy yard).
+
+  tools/scenes/make_theme_scenes.py
+"""
+import os
+
+import ui
+from ui import obj, ref, write
+from world import camera, mission_icon, screen_trigger, sprite
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SCENES = os.path.join(ROOT, "content", "scenes")
+ROOM_X = 100  # the room lies far to the side of the title screen, each with its own camera
+
+
+def poly(name, pos, points, color, order, **keys):
+    return sprite(name, pos, None, color, "Polygon", points=points, order=order, **keys)
+
+
+def cloud(name, pos, order=1):
+    return obj(name, [], [sprite("Puff1", (0, 0), (2.4, 0.8), "#FFFFFF", radius=0.4, order=order),
+                          sprite("Puff2", (-0.2, 0.35), (1.2, 1.0), "#FFFFFF", "Circle",
+                                 order=order)],
+               position=[pos[0], pos[1], 0])
+
+
+def airport():
+    windows = [sprite("Window%d" % i, (-1.4 + 0.7 * i, 0.2), (0.45, 0.5), "#81D4FA", radius=0.1,
+                      order=4) for i in range(5)]
+    plane = obj("Airplane", [], [
+        sprite("Body", (0, 0), (3.0, 0.7), "#FFFFFF", radius=0.35, order=6),
+        poly("Wing", (0, 0), [[-0.3, 0], [0.5, 0], [-0.6, -1.0], [-1.0, -1.0]], "#90CAF9", 7),
+        poly("Tail", (-1.3, 0.2), [[-0.2, 0], [0.3, 0], [-0.3, 0.9], [-0.5, 0.9]], "#EF5350", 7)],
+        position=[-5.0, 2.7, 0], rotation=8)
+    return obj("Airport", [], [
+        sprite("Runway", (-5.3, -1.3), (7.6, 0.9), "#9E9E9E", radius=0.2, order=2),
+        sprite("Terminal", (-6.0, -0.1), (4.0, 1.8), "#ECEFF1", radius=0.3, order=3),
+        obj("Windows", [], windows, position=[-6.0, 0, 0]),
+        sprite("Tower", (-3.4, 0.4), (0.5, 2.8), "#CFD8DC", radius=0.1, order=3),
+        sprite("TowerCab", (-3.4, 1.9), (1.1, 0.6), "#4FC3F7", radius=0.2, order=4),
+        plane,
+        mission_icon("t2_airport", (-6.0, -0.2)), mission_icon("t2_plane", (-4.6, 3.3))])
+
+
+def harbour():
+    posts = [sprite("Post%d" % i, (-2.3 + 1.1 * i, -2.2), (0.25, 1.0), "#6D4C41", radius=0.08,
+                    order=5) for i in range(5)]
+    boat = obj("Boat", [], [
+        poly("Hull", (0, 0), [[-1.2, 0.3], [1.2, 0.3], [0.8, -0.4], [-0.8, -0.4]], "#FF7043", 8),
+        sprite("Mast", (0, 1.0), (0.12, 1.6), "#6D4C41", "Rectangle", order=8),
+        poly("Sail", (0.08, 0.4), [[0, 0], [0, 1.4], [0.9, 0]], "#FFFFFF", 9)],
+        position=[1.2, -3.4, 0])
+    return obj("Harbour", [], [
+        sprite("Pier", (-0.1, -1.6), (5.2, 0.35), "#8D6E63", radius=0.1, order=6),
+        obj("Posts", [], posts), boat,
+        mission_icon("t2_fishing", (-1.6, -0.6)), mission_icon("t2_sea", (1.2, -1.6))])
+
+
+def lighthouse():
+    stripes = [poly("Stripe%d" % i, (0, 0), [[-0.72 + 0.05 * k, y], [0.72 - 0.05 * k, y],
+                                             [0.66 - 0.05 * k, y + 0.7],
+                                             [-0.66 + 0.05 * k, y + 0.7]], "#E53935", 11)
+               for i, (k, y) in enumerate(((1, -0.6), (3, 1.0)))]
+    door = screen_trigger("RoomDoor", (0, -1.6), (1.3, 1.7), "ThemeRoom", [
+        sprite("Door", (0, 0), (0.9, 1.3), "#795548", radius=0.4, order=12),
+        sprite("Knob", (0.25, -0.05), (0.16, 0.16), "#FFD54F", "Circle", order=13)])
+    return obj("Lighthouse", [], [
+        sprite("Rock", (0, -2.6), (4.4, 1.8), "#90A4AE", "Ellipse", order=5),
+        poly("Tower", (0, 0), [[-0.8, -2.3], [0.8, -2.3], [0.55, 2.4], [-0.55, 2.4]], "#FFFFFF", 10),
+        obj("Stripes", [], stripes),
+        sprite("Gallery", (0, 2.45), (1.6, 0.25), "#37474F", "Rectangle", order=12),
+        sprite("Lamp", (0, 2.9), (1.0, 0.7), "#FFEB3B", radius=0.2, order=12),
+        poly("Roof", (0, 3.25), [[-0.7, 0], [0.7, 0], [0, 0.7]], "#E53935", 12), door],
+        position=[5.6, 0, 0])
+
+
+def theme02_title():
+    return obj("ThemeTitle", [], [
+        sprite("Sun", (2.5, 3.6), (1.6, 1.6), "#FFE082", "Circle", order=0),
+        cloud("Cloud1", (-1.5, 3.5)), cloud("Cloud2", (3.5, 2.4)),
+        sprite("Beach", (-2.0, -1.8), (16, 2.4), "#FFD54F", "Ellipse", order=1),
+        sprite("Sea", (0, -3.8), (20, 2.6), "#2979FF", "Rectangle", order=4),
+        sprite("Wave", (0, -2.55), (20, 0.2), "#82B1FF", "Rectangle", order=4),
+        airport(), harbour(), lighthouse()])
+
+
+def theme02_room():
+    stairs = [sprite("Step%d" % i, (-5.8 + 0.55 * i, -2.3 + 0.55 * i), (1.4, 0.3), "#8D6E63",
+                     radius=0.1, order=4) for i in range(8)]
+    window = screen_trigger("RoomWindow", (3.5, 1.0), (2.6, 2.6), "ThemeTitle", [
+        sprite("Frame", (0, 0), (2.6, 2.6), "#FFFFFF", "Circle", order=4),
+        sprite("View", (0, 0), (2.1, 2.1), "#81D4FA", "Circle", order=5),
+        sprite("ViewSea", (0, -0.55), (2.0, 0.9), "#2979FF", "Ellipse", order=6),
+        sprite("ViewBoat", (0.3, -0.2), (0.5, 0.25), "#FF7043", radius=0.1, order=7)],
+        circle=True)
+    return obj("Room", [], [
+        sprite("Wall", (0, 0.8), (20, 8.5), "#FFE0B2", "Rectangle", order=0),
+        sprite("WallStripe", (0, -0.9), (20, 0.3), "#FFB74D", "Rectangle", order=1),
+        sprite("Floor", (0, -3.8), (20, 2.6), "#A1887F", "Rectangle", order=2),
+        obj("Stairs", [], stairs),
+        sprite("Lantern", (-0.5, 2.8), (1.2, 1.4), "#FFEB3B", radius=0.4, order=4),
+        sprite("LanternCap", (-0.5, 3.65), (1.4, 0.35), "#E53935", radius=0.1, order=5),
+        sprite("Table", (0.2, -1.9), (2.4, 0.3), "#6D4C41", radius=0.1, order=5),
+        sprite("TableLeg", (0.2, -2.5), (0.3, 1.0), "#6D4C41", "Rectangle", order=5),
+        sprite("Map", (0.2, -1.65), (1.6, 0.25), "#FFF59D", radius=0.05, order=6), window,
+        mission_icon("t2_diving", (6.0, -1.0), "ThemeRoom")], position=[ROOM_X, 0, 0])
+
+
+def theme02():
+    return {"objects": [camera("TitleCamera", 0, "#81D4FA", "ThemeTitle"),
+                        camera("RoomCamera", ROOM_X, "#FFE0B2", "ThemeRoom"),
+                        theme02_title(), theme02_room()]}
+
+
+def pine(name, x, y, s=1.0, order=3):
+    return obj(name, [], [
+        sprite("Trunk", (0, -1.3 * s), (0.35 * s, 0.7 * s), "#6D4C41", "Rectangle", order=order),
+        poly("Crown", (0, 0), [[-1.1 * s, -1.0 * s], [1.1 * s, -1.0 * s], [0, 1.6 * s]], "#2E7D32",
+             order),
+        poly("Snow", (0, 0), [[-0.45 * s, 0.6 * s], [0.45 * s, 0.6 * s], [0, 1.6 * s]], "#FFFFFF",
+             order + 1)], position=[x, y, 0])
+
+
+def snowman(name, x, y, order=6):
+    return obj(name, [], [
+        sprite("Base", (0, 0), (1.5, 1.5), "#FFFFFF", "Circle", order=order),
+        sprite("Middle", (0, 1.0), (1.1, 1.1), "#FFFFFF", "Circle", order=order + 1),
+        sprite("Head", (0, 1.75), (0.8, 0.8), "#FFFFFF", "Circle", order=order + 2),
+        poly("Nose", (0, 1.75), [[0, 0.05], [0.45, 0], [0, -0.08]], "#FF7043", order + 3),
+        sprite("Hat", (0, 2.2), (0.6, 0.35), "#E53935", radius=0.1, order=order + 3)],
+        position=[x, y, 0])
+
+
+def theme03():
+    house = obj("House", [], [
+        sprite("Walls", (0, 0), (3.4, 2.4), "#BCAAA4", radius=0.2, order=3),
+        poly("Roof", (0, 1.1), [[-2.1, 0], [2.1, 0], [0, 1.5]], "#8D6E63", 4),
+        poly("RoofSnow", (0, 1.1), [[-2.1, 0], [2.1, 0], [2.0, 0.25], [0, 1.6], [-2.0, 0.25]],
+             "#FFFFFF", 5),
+        sprite("Door", (0.6, -0.5), (0.8, 1.3), "#5D4037", radius=0.35, order=5),
+        sprite("Window", (-0.8, 0.2), (0.8, 0.8), "#FFF176", radius=0.1, order=5)],
+        position=[-2.0, -0.2, 0])
+    snow = obj("Snowfall", [{
+        "type": "ParticleSystem", "loop": True, "startLifetime": [6, 8], "startSpeed": [0.4, 0.8],
+        "startSize": [0.08, 0.18], "startColor": "#FFFFFF", "emissionRate": 14,
+        "direction": 270, "spread": 30, "shapeRadius": 9, "maxParticles": 200,
+        "sortingOrder": 30}], position=[0, 5.5, 0])
+    lantern = obj("LanternPost", [], [
+        sprite("Pole", (0, 0), (0.18, 2.6), "#455A64", "Rectangle", order=4),
+        sprite("Light", (0, 1.4), (0.6, 0.6), "#FFEB3B", radius=0.2, order=5)],
+        position=[7.4, -1.2, 0])
+    title = obj("ThemeTitle", [], [
+        sprite("Moon", (6.5, 3.8), (1.2, 1.2), "#FFF9C4", "Circle", order=0),
+        sprite("FarHill", (-3, -1.6), (16, 4), "#E3F2FD", "Ellipse", order=1),
+        sprite("Yard", (0, -3.6), (20, 3.4), "#FFFFFF", "Rectangle", order=2),
+        sprite("River", (5.8, -3.7), (5.5, 0.8), "#4FC3F7", "Ellipse", order=3),
+        pine("Pine1", -7.4, 0.4, 1.2), pine("Pine2", -5.6, 0.0, 0.9), pine("Pine3", 3.4, 0.7, 1.1),
+        pine("Pine4", 5.2, 0.3, 0.8), house, lantern,
+        snowman("Snowman1", 1.2, -2.6), snowman("Snowman2", -5.0, -3.1),
+        sprite("Table", (-7.0, -2.6), (1.8, 0.25), "#8D6E63", radius=0.08, order=6),
+        sprite("Bowl", (-7.0, -2.2), (1.0, 0.55), "#FFB74D", "Ellipse", order=7), snow,
+        mission_icon("t3_snowman", (1.2, 0.4)), mission_icon("t3_gifts", (-1.4, -2.6)),
+        mission_icon("t3_river", (5.8, -2.4)), mission_icon("t3_chase", (4.3, 2.6)),
+        mission_icon("t3_salad", (-7.0, -0.9)), mission_icon("t3_timing", (7.4, 1.5))])
+    return {"objects": [camera("TitleCamera", 0, "#B3E5FC", "ThemeTitle"), title]}
+
+
+def theme01():
+    """The smallest home room: the floor the family walks on, under the room's camera."""
+    floor = sprite("Floor", (0, -3.6), (20, 2.8), "#D7B899", "Rectangle", order=1,
+                   extra=[{"type": "BoxCollider2D", "size": [20, 2.8]},
+                          {"type": "WalkingPanelController",
+                           "selfCollider2D": ref("floor", "BoxCollider2D")}], id="floor")
+    return {"objects": [camera("RoomCamera", 0, "#FFF3E0", "ThemeRoom"), obj("Room", [], [
+        sprite("Wall", (0, 1.0), (20, 8), "#FFE0B2", "Rectangle", order=0), floor])]}
+
+
+def main():
+    for name, comment, builder in (
+            ("theme02.json", "The lighthouse: its title screen (harbour, airport, lighthouse) and "
+                             "the lighthouse room.", theme02),
+            ("theme03.json", "The winter forest: the snowy yard where built snowmen stand.",
+             theme03)):
+        ui.reset_ids()
+        write(os.path.join(SCENES, name), comment + " Written by tools/scenes/"
+              "make_theme_scenes.py.", builder())
+    if not os.path.exists(os.path.join(SCENES, "theme01.json")):
+        ui.reset_ids()
+        write(os.path.join(SCENES, "theme01.json"), "The home room, at its smallest.", theme01())
+
+
+if __name__ == "__main__":
+    main()
