@@ -52,21 +52,25 @@ def go(to, conditions=None, exit_time=None):
 POP = [[0, 0.6], [0.22, 1.08], [0.35, 1]]
 
 
-def open_close(content="Content", panel=None, extra_params=(), extra_layers=()):
-    """Closed, opening, opened and closing, driven by the triggers "Open" and "Close"."""
+def open_close(children, panel=None, extra_params=(), extra_layers=()):
+    """Closed, opening, opened and closing, driven by the triggers "Open" and "Close".
+
+    `children` are the window's direct children (scripts reach them as Window/Child): they are
+    switched off while closed and fade in with the window's own CanvasGroup; `panel` pops."""
+    def shown(on):
+        return [active(c, on) for c in children]
+
     pop = scale(panel, POP) if panel else []
     shrink = scale(panel, [[0, 1], [0.25, 0.7]]) if panel else []
+    closing = [curve(c, "active", [[0, 1], [0.25, 1], [0.25, 0]]) for c in children]
     states = [
-        {"name": "Closed", "clip": clip(0.1, [active(content, False)]),
+        {"name": "Closed", "clip": clip(0.1, shown(False)),
          "transitions": [go("Opening", trig("Open"))]},
-        {"name": "Opening",
-         "clip": clip(0.35, [active(content, True), alpha(content, [[0, 0], [0.2, 1]])] + pop),
+        {"name": "Opening", "clip": clip(0.35, shown(True) + [alpha("", [[0, 0], [0.2, 1]])] + pop),
          "transitions": [go("Closing", trig("Close")), go("Opened", exit_time=1)]},
-        {"name": "Opened", "clip": clip(0.1, [active(content, True), alpha(content, [[0, 1]])]),
+        {"name": "Opened", "clip": clip(0.1, shown(True) + [alpha("", [[0, 1]])]),
          "transitions": [go("Closing", trig("Close"))]},
-        {"name": "Closing",
-         "clip": clip(0.25, [curve(content, "active", [[0, 1], [0.25, 1], [0.25, 0]]),
-                             alpha(content, [[0, 1], [0.25, 0]])] + shrink),
+        {"name": "Closing", "clip": clip(0.25, closing + [alpha("", [[0, 1], [0.25, 0]])] + shrink),
          "transitions": [go("Opening", trig("Open")), go("Closed", exit_time=1)]},
     ]
     params = [{"name": "Open", "type": "trigger"}, {"name": "Close", "type": "trigger"}]
@@ -84,39 +88,44 @@ def switch_layer(name, parameter, path):
          "transitions": [go("On", [{"parameter": parameter}])]}]}
 
 
-def settings():
+def settings(children):
     roll = {"name": "Roll", "defaultState": "Still", "states": [
-        {"name": "Still", "clip": clip(0.1, [curve("Content/Panel/Credits/List", "anchoredPosition.y",
-                                                   [[0, 0]], "RectTransform")]),
+        {"name": "Still", "clip": clip(0.1, scale("Panel/Credits/Heading", [[0, 1]])),
          "transitions": [go("Rolling", [{"parameter": "Roll"}])]},
         {"name": "Rolling",
-         "clip": clip(16, [curve("Content/Panel/Credits/List", "anchoredPosition.y",
-                                 [[0, 0], [16, 560]], "RectTransform")], loop=True),
+         "clip": clip(2, scale("Panel/Credits/Heading", [[0, 1], [1, 1.12], [2, 1]]), loop=True),
          "transitions": [go("Still", [{"parameter": "Roll", "is": False}])]}]}
     params = [{"name": "Roll", "type": "bool"},
               {"name": "MusicOn", "type": "bool", "default": True},
               {"name": "SoundOn", "type": "bool", "default": True}]
-    layers = [switch_layer("Music", "MusicOn", "Content/Panel/MusicButton/Off"),
-              switch_layer("Sound", "SoundOn", "Content/Panel/SoundButton/Off"), roll]
-    return open_close(panel="Content/Panel", extra_params=params, extra_layers=layers)
+    layers = [switch_layer("Music", "MusicOn", "MusicButton/Off"),
+              switch_layer("Sound", "SoundOn", "SoundButton/Off"), roll]
+    return open_close(children, panel="Panel", extra_params=params, extra_layers=layers)
 
 
-def title():
+def title(children, cards):
     is_open = [{"parameter": "Open"}]
     closed = [{"parameter": "Open", "is": False}]
+    pops = []
+    for i, card in enumerate(cards):
+        d = 0.06 * i
+        pops += scale(card, [[0, 0.6], [d, 0.6], [d + 0.25, 1.08], [d + 0.4, 1]])
+    hiding = [curve(c, "active", [[0, 1], [0.2, 1], [0.2, 0]]) for c in children]
     return {"parameters": [{"name": "Open", "type": "bool"}], "layers": [{
         "name": "Base", "defaultState": "Hidden", "states": [
-            {"name": "Hidden", "clip": clip(0.1, [active("Content", False)]),
+            {"name": "Hidden", "clip": clip(0.1, [active(c, False) for c in children]),
              "transitions": [go("Showing", is_open)]},
             {"name": "Showing",
-             "clip": clip(0.45, [active("Content", True), alpha("Content", [[0, 0], [0.25, 1]])] +
-                          scale("Content/Themes", [[0, 0.7], [0.3, 1.05], [0.45, 1]])),
+             "clip": clip(0.6, [active(c, True) for c in children] +
+                          [alpha("", [[0, 0], [0.25, 1]])] + pops),
              "transitions": [go("Hiding", closed), go("Shown", exit_time=1)]},
-            {"name": "Shown", "clip": clip(0.1, [active("Content", True), alpha("Content", [[0, 1]])]),
+            # The top panel draws its buttons once the title screen has come in.
+            {"name": "Shown", "clip": clip(0.1, [active(c, True) for c in children] +
+                                           [alpha("", [[0, 1]])]),
+             "behaviours": [{"type": "AnimatorStateEvent", "isTriggerOnEnter": True,
+                             "onStateEvent": "OnLoadTitleScreenComplete"}],
              "transitions": [go("Hiding", closed)]},
-            {"name": "Hiding",
-             "clip": clip(0.2, [curve("Content", "active", [[0, 1], [0.2, 1], [0.2, 0]]),
-                                alpha("Content", [[0, 1], [0.2, 0]])]),
+            {"name": "Hiding", "clip": clip(0.2, hiding + [alpha("", [[0, 1], [0.2, 0]])]),
              "transitions": [go("Showing", is_open), go("Hidden", exit_time=1)]}]}]}
 
 
@@ -211,22 +220,22 @@ def top_panel():
 
 
 def write(name, comment, document):
-    os.makedirs(ANIM, exist_ok=True)
-    with open(os.path.join(ANIM, name), "w", encoding="utf-8") as f:
+    path = os.path.join(ANIM, name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
         f.write("// " + comment + "\n")
         json.dump(document, f, indent=1)
         f.write("\n")
 
 
+def mission_icon():
+    bob = scale("", {"keys": [[0, 1], [0.7, 1.12], [1.4, 1]], "wrap": "loop"})
+    return {"layers": [{"name": "Base", "states": [{"name": "Bob", "clip": clip(1.4, bob,
+                                                                                 loop=True)}]}]}
+
+
 def main():
-    write("window.controller.json", "A popup window: its panel pops open and shrinks away.",
-          open_close(panel="Content/Panel"))
-    write("fade.controller.json", "A full screen that fades in on \"Open\" and out on \"Close\".",
-          open_close())
-    write("settings.controller.json",
-          "The settings screen: opens and closes, draws the music and sound switches, rolls the "
-          "credits.", settings())
-    write("title.controller.json", "The title screen: shown while \"Open\" is on.", title())
+    """The controllers that do not depend on a screen's children."""
     write("title_background.controller.json",
           "The title background: the sun rises on \"Next\", clouds drift while \"CameraOn\".",
           title_background())
@@ -237,16 +246,8 @@ def main():
     write("top_panel.controller.json",
           "The top panel: the settings layout on the title screen, the back layout elsewhere.",
           top_panel())
+    write("mission_icon.controller.json", "A mission icon that bobs gently.", mission_icon())
 
 
 if __name__ == "__main__":
     main()
-
-
-def mission_icon():
-    bob = scale("", {"keys": [[0, 1], [0.7, 1.12], [1.4, 1]], "wrap": "loop"})
-    return {"layers": [{"name": "Base", "states": [{"name": "Bob", "clip": clip(1.4, bob,
-                                                                                 loop=True)}]}]}
-
-
-write("mission_icon.controller.json", "A mission icon that bobs gently.", mission_icon())

@@ -6,6 +6,7 @@ flow, audio, language, and every screen, panel and window of the interface.
 """
 import os
 
+import make_anim
 from ui import (box, button, canvas_components, obj, picture, preset, rect, ref, shape, text,
                 write, label)
 
@@ -41,11 +42,30 @@ def panel(size, children, color=CREAM):
                children)
 
 
-def window(id, name, size, children, component=None, controller="anim/window.controller.json"):
-    comps = [rect(full=True), {"type": "Animator", "controller": controller}]
-    if component:
-        comps.append(component)
-    return obj(name, comps, [group("Content", [dim(), panel(size, children)])], id=id)
+def animated(id, name, children, controller, components=()):
+    """A screen or window whose state machine switches its direct children on and off, so
+    scripts reach them as Name/Child; the controller is written next to the scene."""
+    path = "screens/%s.controller.json" % name
+    make_anim.write(path, "The state machine of %s in the start scene." % name,
+                    controller([c["name"] for c in children]))
+    comps = [rect(full=True), {"type": "CanvasGroup"},
+             {"type": "Animator", "controller": "anim/" + path}] + list(components)
+    return obj(name, comps, children, id=id)
+
+
+CLICKABLE = {"UIButtonPreset", "UIButtonLanguage", "UIButtonRewardsOpen", "UIButtonEvent"}
+
+
+def window(id, name, size, children, component=None):
+    """A popup: a dimmed screen, a panel that pops open with its pictures and texts, and the
+    buttons on it as the window's own children."""
+    def clickable(node):
+        return any(c.get("type") in CLICKABLE for c in node["components"])
+    inner = [c for c in children if not clickable(c)]
+    direct = [c for c in children if clickable(c)]
+    return animated(id, name, [dim(), panel(size, inner)] + direct,
+                    lambda names: make_anim.open_close(names, panel="Panel"),
+                    [component] if component else [])
 
 
 def confirm(pos, key, color=GREEN, name="ConfirmButton", width=260, active=True, id=None):
@@ -120,15 +140,16 @@ def title_background():
 
 def theme_card(index, scene_id, theme_title, header_key, color):
     x = (index - 2) * 400
+    y = -40
     preview = picture("pictures/themes/theme0%d_background.png" % index)
-    card = button("ThemeButton%d" % index, (x, 10), (360, 300), "#FFFFFF",
+    card = button("ThemeButton%d" % index, (x, y + 10), (360, 300), "#FFFFFF",
                   {"type": "ThemeLoadController", "themeSceneID": scene_id}, [
                       obj("Preview", [rect((0, 34), (330, 186)), preview]),
                       obj("Header", [rect((0, -95), (330, 96)), picture(),
                                      {"type": "LocalizedImageComponent", "key": header_key}])],
                   radius=40)
     card["components"][1]["color"] = color
-    rewards = button("RewardsButton%d" % index, (x, -215), (230, 90), YELLOW,
+    rewards = button("RewardsButton%d" % index, (x, y - 215), (230, 90), YELLOW,
                      {"type": "UIButtonRewardsOpen", "themeTitle": theme_title,
                       "outputOpenElementsCount": ref("rewardsCount%d" % index, "Label")}, [
                          text("Star", (-70, 0), (70, 70), "★", 52, ORANGE),
@@ -141,13 +162,11 @@ def title_screen():
     cards = []
     for i, theme in enumerate(THEMES, 1):
         cards += theme_card(i, *theme)
-    return obj("TitleScreen", [rect(full=True), {"type": "Animator",
-                                                 "controller": "anim/title.controller.json"},
-                               {"type": "UIScreenTitle"}], [
-        group("Content", [
-            obj("GameTitle", [rect((0, 270), (340, 170)), picture(),
-                              {"type": "LocalizedImageComponent", "key": "IMAGE_Brightway"}]),
-            obj("Themes", [rect((0, -40), (1280, 560))], cards)])], id="titleScreen")
+    names = [c["name"] for c in cards]
+    return animated("titleScreen", "TitleScreen", [
+        obj("GameTitle", [rect((0, 270), (340, 170)), picture(),
+                          {"type": "LocalizedImageComponent", "key": "IMAGE_Brightway"}])] + cards,
+        lambda children: make_anim.title(children, names), [{"type": "UIScreenTitle"}])
 
 
 def switch(name, pos, color, symbol, operation):
@@ -155,6 +174,16 @@ def switch(name, pos, color, symbol, operation):
         glyph(symbol, 72),
         obj("Off", [rect((0, 0), (150, 16)), shape("#D32F2F", 8, raycast=False)],
             rotation=-45, active=False)], ellipse=True)
+
+
+def speaker_switch(pos):
+    """The sound switch: a little loudspeaker drawn from shapes, with sound waves."""
+    node = switch("SoundButton", pos, PURPLE, "", "SoundOnOff")
+    node["children"][0] = obj("Icon", [rect((0, 0), (100, 100))], [
+        box("Body", (-22, 0), (22, 34), "#FFFFFF", 4),
+        obj("Cone", [rect((-8, 0), (34, 34)), shape("#FFFFFF", 4, raycast=False)], rotation=45),
+        text("Waves", (26, 2), (50, 70), ")))", 34, "#FFFFFF")])
+    return node
 
 
 def settings_screen():
@@ -168,25 +197,28 @@ def settings_screen():
                ("TEXT_Authors_PartnerProducer", 26, BROWN), ("TEXT_Authors_ZoyaPavlova", 24, BROWN),
                ("TEXT_Authors_PartnerMarketing", 26, BROWN),
                ("TEXT_Authors_OlegTikhonov", 24, BROWN)]
-    lines = [text("Line%d" % i, (0, -20 - 40 * i), (420, 40), "", size, color, key,
-                  anchor=(0.5, 1)) for i, (key, size, color) in enumerate(credits)]
-    credit_box = obj("Credits", [rect((250, -20), (460, 360)), shape("#FFE0B2", 24)], [
-        obj("List", [rect((0, 0), (460, 360))], lines)])
-    items = [
+    heading, names = credits[0], credits[1:]
+    lines = [text("Line%d" % i, (-120 + 240 * (i // 9), -16 - 40 * (i % 9)), (236, 40), "",
+                  size - 4, color, key, anchor=(0.5, 1))
+             for i, (key, size, color) in enumerate(names)]
+    credit_box = obj("Credits", [rect((230, -30), (500, 400)), shape("#FFE0B2", 24)], [
+        text("Heading", (0, 230), (400, 50), "", heading[1], heading[2], heading[0]),
+        obj("List", [rect((0, -10), (500, 380))], lines)])
+    inner = [
         text("Title", (0, 255), (700, 70), "", 46, ORANGE, "TEXT_ForTheParents"),
-        switch("MusicButton", (-430, 90), BLUE, "♪", "MusicOnOff"),
-        switch("SoundButton", (-250, 90), PURPLE, "🔔", "SoundOnOff"),
+        obj("Version", [rect((-340, -265), (420, 40))] + label("", 24, "#8D6E63"), id="version"),
+        credit_box]
+    buttons = [
+        switch("MusicButton", (-430, 90), BLUE, "♫", "MusicOnOff"),
+        speaker_switch((-250, 90)),
         button("FeedbackButton", (-340, -70), (330, 96), GREEN, preset("Feedback"), [
             text("Label", (0, 0), (310, 80), "", 32, "#FFFFFF", "TEXT_ContactUs")]),
         button("RateGameButton", (-340, -185), (330, 96), ORANGE, preset("LikeTheGame"), [
-            text("Label", (0, 0), (310, 80), "", 32, "#FFFFFF", "TEXT_Rate")]),
-        obj("Version", [rect((-340, -265), (420, 40))] + label("", 24, "#8D6E63"), id="version"),
-        credit_box]
-    return obj("SettingsScreen", [
-        rect(full=True), {"type": "Animator", "controller": "anim/settings.controller.json"},
-        {"type": "UIScreenSettings", "appversionLabel": ref("version", "Label")}], [
-        group("Content", [obj("Background", [rect(full=True), shape("#FFE0B2")]),
-                          panel((1100, 600), items)])], id="settingsScreen")
+            text("Label", (0, 0), (310, 80), "", 32, "#FFFFFF", "TEXT_Rate")])]
+    return animated("settingsScreen", "SettingsScreen", [
+        obj("Background", [rect(full=True), shape("#FFE0B2")]), panel((1100, 600), inner)] + buttons,
+        make_anim.settings,
+        [{"type": "UIScreenSettings", "appversionLabel": ref("version", "Label")}])
 
 
 def bottom_panel():
@@ -230,12 +262,7 @@ def top_panel():
 
 
 def theme_loading_screen():
-    return obj("ThemeLoadingScreen", [
-        rect(full=True), {"type": "Animator", "controller": "anim/fade.controller.json"},
-        {"type": "UIScreenThemeLoading", "themeBackground": ref("themeBackground", "Image"),
-         "themeHeaderBack": ref("themeHeaderBack", "Image"),
-         "themeHeaderFront": ref("themeHeaderFront", "Image")}], [
-        group("Content", [
+    return animated("themeLoadingScreen", "ThemeLoadingScreen", [
             obj("Background", [rect(full=True), picture(preserveAspect=False, raycast=True)],
                 id="themeBackground"),
             box("HeaderPlate", (0, 0), (620, 340), "#FFFFFFCC", 40),
@@ -244,8 +271,11 @@ def theme_loading_screen():
             obj("HeaderFront", [rect((0, 20), (512, 256)),
                                 picture(imageType="Filled", fillMethod="Horizontal",
                                         fillOrigin=0, fillAmount=0)], id="themeHeaderFront"),
-            text("Loading", (0, -135), (500, 60), "", 36, BROWN, "TEXT_Loading")])],
-        id="themeLoadingScreen")
+            text("Loading", (0, -135), (500, 60), "", 36, BROWN, "TEXT_Loading")],
+        make_anim.open_close,
+        [{"type": "UIScreenThemeLoading", "themeBackground": ref("themeBackground", "Image"),
+          "themeHeaderBack": ref("themeHeaderBack", "Image"),
+          "themeHeaderFront": ref("themeHeaderFront", "Image")}])
 
 
 def mission_loading_window():
@@ -266,7 +296,7 @@ def mission_end_window():
         text("Stars", (0, 90), (500, 160), "★★★", 120, YELLOW),
         confirm((0, -110), "TEXT_Ok", id="noRewardButton"),
         button("ConfirmButton", (0, -110), (300, 110), ORANGE, preset("Confirm"), [
-            text("Gift", (-95, 0), (90, 90), "🎁", 56, "#FFFFFF"),
+            text("Gift", (-95, 0), (90, 90), "★", 56, "#FFFFFF"),
             text("Label", (40, 0), (180, 80), "", 34, "#FFFFFF", "TEXT_Ok")],
             id="newRewardButton", active=False)],
         {"type": "UIPopupWindowMissionEnd", "noRewardButton": ref("noRewardButton"),

@@ -33,7 +33,7 @@ def airport():
         sprite("Body", (0, 0), (3.0, 0.7), "#FFFFFF", radius=0.35, order=6),
         poly("Wing", (0, 0), [[-0.3, 0], [0.5, 0], [-0.6, -1.0], [-1.0, -1.0]], "#90CAF9", 7),
         poly("Tail", (-1.3, 0.2), [[-0.2, 0], [0.3, 0], [-0.3, 0.9], [-0.5, 0.9]], "#EF5350", 7)],
-        position=[-5.0, 2.7, 0], rotation=8)
+        position=[-1.6, 2.9, 0], rotation=8)
     return obj("Airport", [], [
         sprite("Runway", (-5.3, -1.3), (7.6, 0.9), "#9E9E9E", radius=0.2, order=2),
         sprite("Terminal", (-6.0, -0.1), (4.0, 1.8), "#ECEFF1", radius=0.3, order=3),
@@ -41,7 +41,7 @@ def airport():
         sprite("Tower", (-3.4, 0.4), (0.5, 2.8), "#CFD8DC", radius=0.1, order=3),
         sprite("TowerCab", (-3.4, 1.9), (1.1, 0.6), "#4FC3F7", radius=0.2, order=4),
         plane,
-        mission_icon("t2_airport", (-6.0, -0.2)), mission_icon("t2_plane", (-4.6, 3.3))])
+        mission_icon("t2_airport", (-6.0, -0.2)), mission_icon("t2_plane", (-0.9, 2.3))])
 
 
 def harbour():
@@ -79,7 +79,7 @@ def lighthouse():
 def theme02_title():
     return obj("ThemeTitle", [], [
         sprite("Sun", (2.5, 3.6), (1.6, 1.6), "#FFE082", "Circle", order=0),
-        cloud("Cloud1", (-1.5, 3.5)), cloud("Cloud2", (3.5, 2.4)),
+        cloud("Cloud1", (0.9, 4.0)), cloud("Cloud2", (3.5, 2.4)),
         sprite("Beach", (-2.0, -1.8), (16, 2.4), "#FFD54F", "Ellipse", order=1),
         sprite("Sea", (0, -3.8), (20, 2.6), "#2979FF", "Rectangle", order=4),
         sprite("Wave", (0, -2.55), (20, 0.2), "#82B1FF", "Rectangle", order=4),
