@@ -56,12 +56,13 @@ def open_close(children, panel=None, extra_params=(), extra_layers=()):
     """Closed, opening, opened and closing, driven by the triggers "Open" and "Close".
 
     `children` are the window's direct children (scripts reach them as Window/Child): they are
-    switched off while closed and fade in with the window's own CanvasGroup; `panel` pops."""
+    switched off while closed and fade in with the window's own CanvasGroup; the object at
+    `panel` ("" for the window itself) pops open and shrinks away."""
     def shown(on):
         return [active(c, on) for c in children]
 
-    pop = scale(panel, POP) if panel else []
-    shrink = scale(panel, [[0, 1], [0.25, 0.7]]) if panel else []
+    pop = scale(panel, POP) if panel is not None else []
+    shrink = scale(panel, [[0, 1], [0.25, 0.7]]) if panel is not None else []
     closing = [curve(c, "active", [[0, 1], [0.25, 1], [0.25, 0]]) for c in children]
     states = [
         {"name": "Closed", "clip": clip(0.1, shown(False)),
@@ -100,7 +101,7 @@ def settings(children):
               {"name": "SoundOn", "type": "bool", "default": True}]
     layers = [switch_layer("Music", "MusicOn", "MusicButton/Off"),
               switch_layer("Sound", "SoundOn", "SoundButton/Off"), roll]
-    return open_close(children, panel="Panel", extra_params=params, extra_layers=layers)
+    return open_close(children, panel="", extra_params=params, extra_layers=layers)
 
 
 def title(children, cards):

@@ -33,8 +33,15 @@ def group(name, children, full=True, canvas_group=True, **keys):
     return obj(name, comps, children, **keys)
 
 
+def backdrop(name, color):
+    """Twice the screen each way, so it still covers the screen while its window pops open."""
+    node = obj(name, [rect(full=True), shape(color)])
+    node["components"][0]["sizeDelta"] = [1280, 720]
+    return node
+
+
 def dim():
-    return obj("Dim", [rect(full=True), shape("#00000099")])
+    return backdrop("Dim", "#00000099")
 
 
 def panel(size, children, color=CREAM):
@@ -64,7 +71,7 @@ def window(id, name, size, children, component=None):
     inner = [c for c in children if not clickable(c)]
     direct = [c for c in children if clickable(c)]
     return animated(id, name, [dim(), panel(size, inner)] + direct,
-                    lambda names: make_anim.open_close(names, panel="Panel"),
+                    lambda names: make_anim.open_close(names, panel=""),
                     [component] if component else [])
 
 
@@ -198,8 +205,9 @@ def settings_screen():
                ("TEXT_Authors_PartnerMarketing", 26, BROWN),
                ("TEXT_Authors_OlegTikhonov", 24, BROWN)]
     heading, names = credits[0], credits[1:]
-    lines = [text("Line%d" % i, (-120 + 240 * (i // 9), -16 - 40 * (i % 9)), (236, 40), "",
-                  size - 4, color, key, anchor=(0.5, 1))
+    # Two columns; each role stays above its people.
+    lines = [text("Line%d" % i, (-120 + 240 * (i >= 8), -16 - 40 * (i % 8 if i < 8 else i - 8)),
+                  (236, 40), "", size - 4, ORANGE if size > 24 else color, key, anchor=(0.5, 1))
              for i, (key, size, color) in enumerate(names)]
     credit_box = obj("Credits", [rect((230, -30), (500, 400)), shape("#FFE0B2", 24)], [
         text("Heading", (0, 230), (400, 50), "", heading[1], heading[2], heading[0]),
@@ -216,7 +224,7 @@ def settings_screen():
         button("RateGameButton", (-340, -185), (330, 96), ORANGE, preset("LikeTheGame"), [
             text("Label", (0, 0), (310, 80), "", 32, "#FFFFFF", "TEXT_Rate")])]
     return animated("settingsScreen", "SettingsScreen", [
-        obj("Background", [rect(full=True), shape("#FFE0B2")]), panel((1100, 600), inner)] + buttons,
+        backdrop("Background", "#FFE0B2"), panel((1100, 600), inner)] + buttons,
         make_anim.settings,
         [{"type": "UIScreenSettings", "appversionLabel": ref("version", "Label")}])
 
@@ -375,8 +383,8 @@ def loading_screen():
         obj("GameTitle", [rect((0, 150), (560, 280)), picture(),
                           {"type": "LocalizedImageComponent", "key": "IMAGE_Brightway"}]),
         obj("Family", [rect((0, 0), (700, 120))], faces),
-        button("StartButton", (0, -250), (420, 110), GREEN, preset("StartTheGame"), [
-            text("Label", (0, 0), (400, 90), "", 38, "#FFFFFF", "TEXT_BeginAdventure")])],
+        button("StartButton", (0, -250), (560, 110), GREEN, preset("StartTheGame"), [
+            text("Label", (0, 0), (540, 90), "", 36, "#FFFFFF", "TEXT_BeginAdventure")])],
         active=False)
     logo = obj("Logo", [rect(full=True), {"type": "Animator",
                                           "controller": "anim/logo.controller.json"}],
