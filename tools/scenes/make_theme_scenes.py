@@ -108,10 +108,17 @@ def theme02_room():
         mission_icon("t2_diving", (6.0, -1.0), "ThemeRoom")], position=[ROOM_X, 0, 0])
 
 
+def theme_controller(*hidden):
+    """Hides the theme's pictures while a mission runs: every camera draws the whole world."""
+    return obj("ThemeController", [{"type": "MainRoomController",
+                                     "deactivateOnLoadMission": [ref(h) for h in hidden]}])
+
+
 def theme02():
+    title, room = theme02_title(), theme02_room()
     return {"objects": [camera("TitleCamera", 0, "#81D4FA", "ThemeTitle"),
-                        camera("RoomCamera", ROOM_X, "#FFE0B2", "ThemeRoom"),
-                        theme02_title(), theme02_room()]}
+                        camera("RoomCamera", ROOM_X, "#FFE0B2", "ThemeRoom"), title, room,
+                        theme_controller(title["id"], room["id"])]}
 
 
 def pine(name, x, y, s=1.0, order=3):
@@ -164,7 +171,8 @@ def theme03():
         mission_icon("t3_snowman", (1.2, 0.4)), mission_icon("t3_gifts", (-1.4, -2.6)),
         mission_icon("t3_river", (5.8, -2.4)), mission_icon("t3_chase", (4.3, 2.6)),
         mission_icon("t3_salad", (-7.0, -0.9)), mission_icon("t3_timing", (7.4, 1.5))])
-    return {"objects": [camera("TitleCamera", 0, "#B3E5FC", "ThemeTitle"), title]}
+    return {"objects": [camera("TitleCamera", 0, "#B3E5FC", "ThemeTitle"), title,
+                        theme_controller(title["id"])]}
 
 
 def theme01():
@@ -177,6 +185,25 @@ def theme01():
         sprite("Wall", (0, 1.0), (20, 8), "#FFE0B2", "Rectangle", order=0), floor])]}
 
 
+def mission_soon():
+    """Stands in for a mission whose scene is not built yet: the family waves and says it is
+    coming soon; the top panel's back button leaves it like any mission."""
+    faces = [ui.obj("Face%d" % i, [ui.rect((-240 + 120 * i, -60), (100, 100)),
+                                   ui.picture("pictures/ui/character_%s.png" % n)])
+             for i, n in enumerate(("papa", "mama", "masha", "misha", "tobbel"))]
+    canvas = ui.obj("SoonCanvas", [{"type": "Canvas", "sortingOrder": -1},
+                                   {"type": "CanvasScaler", "referenceResolution": [1280, 720],
+                                    "matchWidthOrHeight": 0.5}], [
+        ui.box("Card", (0, 20), (720, 420), "#FFF8E7", 48, outline="#FFB74D"),
+        ui.text("Soon", (0, 120), (640, 100), "", 64, "#FF9800", "TEXT_Soon"),
+        ui.obj("Family", [ui.rect((0, 0), (700, 120)),
+                          {"type": "Animator", "controller": "anim/mission_icon.controller.json"}],
+               faces)])
+    return {"objects": [ui.obj("SoonCamera", [{"type": "Camera", "backgroundColor": "#B3E5FC",
+                                               "depth": 2}], tag="MainCamera",
+                               position=[0, 0, -10]), canvas]}
+
+
 def main():
     for name, comment, builder in (
             ("theme02.json", "The lighthouse: its title screen (harbour, airport, lighthouse) and "
@@ -186,6 +213,9 @@ def main():
         ui.reset_ids()
         write(os.path.join(SCENES, name), comment + " Written by tools/scenes/"
               "make_theme_scenes.py.", builder())
+    ui.reset_ids()
+    write(os.path.join(SCENES, "mission_soon.json"), "A mission that is not built yet.",
+          mission_soon())
     if not os.path.exists(os.path.join(SCENES, "theme01.json")):
         ui.reset_ids()
         write(os.path.join(SCENES, "theme01.json"), "The home room, at its smallest.", theme01())
