@@ -181,9 +181,12 @@ const BrokenContent kBrokenContent[] = {
      [](ContentFixture& c) {
        Settings(c)["titleMusic"] = "audio/music/gone.wav";
        Settings(c)["missionDataSettings"].push_back({{"sceneBuildIndex", 5}});
+       // -1: a catalogued mission without a scene yet is allowed; a theme is not.
+       Settings(c)["missionDataSettings"].push_back({{"sceneBuildIndex", -1}});
        Settings(c)["missionDataSettings"][0]["missionScene"]["scenePath"] = "scenes/start.json";
        Settings(c)["themeDataSettings"] = {
-           {{"sceneBuildIndex", 0}, {"themeIcon", "pictures/gone.png"}}};
+           {{"sceneBuildIndex", 0}, {"themeIcon", "pictures/gone.png"}},
+           {{"sceneBuildIndex", -1}}};
        Settings(c)["rewardItems"] = {{{"itemUnlockSprite", "pictures/card.png"}}};
        c.SaveRootConfig();
      },
@@ -191,6 +194,8 @@ const BrokenContent kBrokenContent[] = {
       "exist",
       "configs/RootConfig.json at /gameSettings/themeDataSettings/0/themeIcon: file "
       "'pictures/gone.png' does not exist",
+      "configs/RootConfig.json at /gameSettings/themeDataSettings/1/sceneBuildIndex: build "
+      "index -1 is not in the build list (2 scenes)",
       "configs/RootConfig.json at /gameSettings/missionDataSettings/0/missionScene/scenePath: "
       "names 'scenes/start.json' but build index 1 is 'scenes/mission.json'",
       "configs/RootConfig.json at /gameSettings/missionDataSettings/1/sceneBuildIndex: build "

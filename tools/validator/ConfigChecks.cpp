@@ -79,8 +79,11 @@ void CheckCatalogue(ValidationContext& ctx, const Configs::GameSettings& setting
     const auto& mission = settings.missionDataSettings[i];
     std::string record = engine::JsonPathChild(field("missionDataSettings"), i);
     OptionalAsset(ctx, at, engine::JsonPathChild(record, "iconImage"), mission.iconImage);
-    CheckBuildIndex(ctx, at, record, mission.sceneBuildIndex, mission.missionScene.scenePath,
-                    "missionScene");
+    // -1 marks a catalogued mission whose scene is not in this build yet: its rewards show in
+    // the showcase, and no theme screen offers it.
+    if (mission.sceneBuildIndex != -1)
+      CheckBuildIndex(ctx, at, record, mission.sceneBuildIndex, mission.missionScene.scenePath,
+                      "missionScene");
     if (!mission.previewVoiceKey.empty())
       ctx.voiceKeyUses.push_back(
           {at.file, engine::JsonPathChild(record, "previewVoiceKey"), mission.previewVoiceKey});
