@@ -8,7 +8,7 @@ import os
 
 import ui
 from ui import obj, ref, write
-from world import camera, mission_icon, screen_trigger, sprite
+from world import camera, figure, mission_icon, screen_trigger, sprite
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCENES = os.path.join(ROOT, "content", "scenes")
@@ -55,6 +55,8 @@ def harbour():
     return obj("Harbour", [], [
         sprite("Pier", (-0.1, -1.6), (5.2, 0.35), "#8D6E63", radius=0.1, order=6),
         obj("Posts", [], posts), boat,
+        figure("Papa", (-0.2, -1.45), "papa", "idle", 0.32, facing_right=True),
+        figure("Misha", (0.7, -1.45), "misha", "wave", 0.32),
         mission_icon("t2_fishing", (-1.6, -0.6)), mission_icon("t2_sea", (1.2, -1.6))])
 
 
@@ -105,6 +107,9 @@ def theme02_room():
         sprite("Table", (0.2, -1.9), (2.4, 0.3), "#6D4C41", radius=0.1, order=5),
         sprite("TableLeg", (0.2, -2.5), (0.3, 1.0), "#6D4C41", "Rectangle", order=5),
         sprite("Map", (0.2, -1.65), (1.6, 0.25), "#FFF59D", radius=0.05, order=6), window,
+        figure("Papa", (-2.4, -2.6), "papa", "idle", 0.5, facing_right=True),
+        figure("Mama", (1.8, -2.7), "mama", "happy", 0.5),
+        figure("Masha", (-0.3, -2.8), "masha", "wave", 0.5),
         mission_icon("t2_diving", (6.0, -1.0), "ThemeRoom")], position=[ROOM_X, 0, 0])
 
 
@@ -168,6 +173,9 @@ def theme03():
         snowman("Snowman1", 1.2, -2.6), snowman("Snowman2", -5.0, -3.1),
         sprite("Table", (-7.0, -2.6), (1.8, 0.25), "#8D6E63", radius=0.08, order=6),
         sprite("Bowl", (-7.0, -2.2), (1.0, 0.55), "#FFB74D", "Ellipse", order=7), snow,
+        figure("Masha", (-3.6, -3.4), "masha", "wave", 0.38, facing_right=True, skin="winter"),
+        figure("Misha", (3.0, -3.3), "misha", "happy", 0.38, skin="winter"),
+        figure("Tobbel", (-0.4, -3.6), "tobbel", "jump", 0.38, facing_right=True),
         mission_icon("t3_snowman", (1.2, 0.4)), mission_icon("t3_gifts", (-1.4, -2.6)),
         mission_icon("t3_river", (5.8, -2.4)), mission_icon("t3_chase", (4.3, 2.6)),
         mission_icon("t3_salad", (-7.0, -0.9)), mission_icon("t3_timing", (7.4, 1.5))])

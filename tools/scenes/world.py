@@ -43,3 +43,13 @@ def screen_trigger(name, pos, size, target, children=(), collider_size=None, cir
         else {"type": "BoxCollider2D", "size": list(collider_size or size)}
     return obj(name, [collider, {"type": "ChangeScreenThemeTrigger", "changeScreenTo": target}],
                children, position=[pos[0], pos[1], 0])
+
+
+def figure(name, pos, who, animation="idle", size=0.4, facing_right=False, skin=None, order=15):
+    """One of the family standing about: a skeletal figure playing one looping animation."""
+    c = {"type": "SkeletonAnimation", "skeletonData": "skeletons/%s.json" % who,
+         "initialAnimation": animation, "loop": True, "sortingOrder": order}
+    if skin:
+        c["skin"] = skin
+    return obj(name, [c], position=[pos[0], pos[1], 0],
+               scale=[-size if facing_right else size, size])
