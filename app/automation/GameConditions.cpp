@@ -2,6 +2,7 @@
 
 #include "app/automation/RaisedEvents.h"
 #include "app/automation/ScriptRunner.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -15,6 +16,28 @@ void InstallGameConditions(ScriptRunner& runner) {
     auto* gm = Main::GameManager::Instance();
     found = gm ? std::string("screen ") + engine::EnumToName(gm->ScreenState()) : "no GameManager";
     return gm && engine::EnumToName(gm->ScreenState()) == a[0];
+  });
+  runner.AddCondition("param", [&runner](const std::vector<std::string>& a, std::string& found) {
+    engine::GameObject* o = runner.FindTarget(a[0]);
+    auto* animator = o ? o->GetComponent<engine::Animator>() : nullptr;
+    if (!animator) {
+      found = o ? "no state machine there" : "no active object at that path";
+      return false;
+    }
+    if (!animator->HasParameter(a[1])) {
+      found = "no parameter " + a[1];
+      return false;
+    }
+    // Bools and triggers read as true/false; numbers as written by the state machine.
+    std::string value;
+    if (a[2] == "true" || a[2] == "false")
+      value = animator->GetBool(a[1]) ? "true" : "false";
+    else if (a[2].find('.') != std::string::npos)
+      value = engine::Json(animator->GetFloat(a[1])).dump();
+    else
+      value = std::to_string(animator->GetInteger(a[1]));
+    found = a[1] + " = " + value;
+    return value == a[2];
   });
   runner.AddCondition("event", [](const std::vector<std::string>& a, std::string& found) {
     bool raised = RaisedEvents().count(a[0]) > 0;
