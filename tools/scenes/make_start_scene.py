@@ -397,7 +397,7 @@ def loading_screen():
 
 def debug_overlay():
     def line(name, y):
-        return obj(name, [rect((20, y), (600, 30), (0, 1), pivot=(0, 1))] +
+        return obj(name, [rect((20, y), (420, 30), (0, 1), pivot=(0, 1))] +
                    label("", 20, "#00FF00", "UpperLeft"), id="debug" + name)
     return obj("DebugOverlay", canvas_components(100), [obj("DebugGameManager", [
         rect(full=True), {"type": "DebugGameManager", "debugModeOn": False,
@@ -405,6 +405,8 @@ def debug_overlay():
                           "applicationVersion": ref("debugVersion", "Label"),
                           "activeThemeName": ref("debugTheme", "Label"),
                           "allowInput": ref("debugInput", "Label")}], [
+        obj("Backing", [rect((10, -140), (440, 136), (0, 1), pivot=(0, 1)),
+                        shape("#000000AA", 12, raycast=False)]),
         line("ScreenState", -150), line("Version", -180), line("Theme", -210),
         line("Input", -240)])])
 
