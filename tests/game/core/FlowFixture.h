@@ -213,12 +213,14 @@ class FlowTest : public testing_support::EngineTest {
     doc->path = path;
     doc->root = engine::Json::parse(text, nullptr, true, true);
     engine_.assets().Put<engine::JsonDocument>(path, doc);
+    held_.push_back(doc);
   }
 
   void PutController(const std::string& path, const std::string& text) {
     engine::LoadContext ctx(path, &engine_.assets());
     auto controller = engine::ParseAnimatorController(engine::Json::parse(text), ctx);
     engine_.assets().Put<engine::AnimatorController>(path, controller);
+    held_.push_back(controller);
   }
 
   // Loads the start scene; the flow's creation and enabling run inside.
@@ -289,6 +291,8 @@ class FlowTest : public testing_support::EngineTest {
   std::vector<std::string> trace_;
   std::vector<std::string> adCalls_;
   std::string catalogue_;
+  // Held here so that releasing unused assets (as leaving a theme does) keeps what tests put.
+  std::vector<std::shared_ptr<const void>> held_;
 };
 
 }  // namespace flow_test
