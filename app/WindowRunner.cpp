@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "app/GameSession.h"
@@ -49,8 +50,11 @@ int RunWindow(const CommandLine& options) {
     window.PumpEvents();
     if (window.quitRequested()) break;
     // With a screenshot folder, the last frame of a run of --frames N is kept as window.png.
-    if (!options.screenshotDir.empty() && frames + 1 == options.frames)
+    if (!options.screenshotDir.empty() && frames + 1 == options.frames) {
+      std::error_code ignored;  // a folder that cannot be made is reported by the capture itself
+      std::filesystem::create_directories(options.screenshotDir, ignored);
       window.CaptureNextFrame(options.screenshotDir + "/window.png");
+    }
     engine.RunFrame();
     ++frames;
     if (!window.vsync()) WaitForNextFrame(frameStart, engine.time().targetFrameRate());
