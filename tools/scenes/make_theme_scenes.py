@@ -12,6 +12,7 @@ from world import camera, figure, mission_icon, screen_trigger, sprite
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCENES = os.path.join(ROOT, "content", "scenes")
+BOB = {"type": "Animator", "controller": "anim/mission_icon.controller.json"}
 HOME_MARK = "The home room, until its own is built."
 ROOM_X = 100  # the room lies far to the side of the title screen, each with its own camera
 
@@ -66,9 +67,10 @@ def lighthouse():
                                              [0.66 - 0.05 * k, y + 0.7],
                                              [-0.66 + 0.05 * k, y + 0.7]], "#E53935", 11)
                for i, (k, y) in enumerate(((1, -0.6), (3, 1.0)))]
-    door = screen_trigger("RoomDoor", (0, -1.6), (1.3, 1.7), "ThemeRoom", [
+    # The door and the window bob like mission icons, so a child sees they can be tapped.
+    door = screen_trigger("RoomDoor", (0, -1.6), (1.3, 1.7), "ThemeRoom", [obj("Bob", [BOB], [
         sprite("Door", (0, 0), (0.9, 1.3), "#795548", radius=0.4, order=12),
-        sprite("Knob", (0.25, -0.05), (0.16, 0.16), "#FFD54F", "Circle", order=13)])
+        sprite("Knob", (0.25, -0.05), (0.16, 0.16), "#FFD54F", "Circle", order=13)])])
     return obj("Lighthouse", [], [
         sprite("Rock", (0, -2.6), (4.4, 1.8), "#90A4AE", "Ellipse", order=5),
         poly("Tower", (0, 0), [[-0.8, -2.3], [0.8, -2.3], [0.55, 2.4], [-0.55, 2.4]], "#FFFFFF", 10),
@@ -93,10 +95,11 @@ def theme02_room():
     stairs = [sprite("Step%d" % i, (-5.8 + 0.55 * i, -2.3 + 0.55 * i), (1.4, 0.3), "#8D6E63",
                      radius=0.1, order=4) for i in range(8)]
     window = screen_trigger("RoomWindow", (3.5, 1.0), (2.6, 2.6), "ThemeTitle", [
+        obj("Bob", [BOB], [
         sprite("Frame", (0, 0), (2.6, 2.6), "#FFFFFF", "Circle", order=4),
         sprite("View", (0, 0), (2.1, 2.1), "#81D4FA", "Circle", order=5),
         sprite("ViewSea", (0, -0.55), (2.0, 0.9), "#2979FF", "Ellipse", order=6),
-        sprite("ViewBoat", (0.3, -0.2), (0.5, 0.25), "#FF7043", radius=0.1, order=7)],
+        sprite("ViewBoat", (0.3, -0.2), (0.5, 0.25), "#FF7043", radius=0.1, order=7)])],
         circle=True)
     return obj("Room", [], [
         sprite("Wall", (0, 0.8), (20, 8.5), "#FFE0B2", "Rectangle", order=0),
