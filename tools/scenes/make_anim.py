@@ -135,7 +135,8 @@ def title_background():
     hills = scale("Hills", [[0, 0.9], [0.5, 1.03], [0.8, 1]])
     clouds = curve("Clouds", "anchoredPosition.x",
                    {"keys": [[0, -60], [12, 60]], "wrap": "pingPong"}, "RectTransform")
-    return {"parameters": [{"name": "CameraOn", "type": "bool"}, {"name": "Next", "type": "trigger"}],
+    params = [{"name": "CameraOn", "type": "bool"}, {"name": "Next", "type": "trigger"}]
+    return {"parameters": params,
             "layers": [
                 {"name": "Base", "defaultState": "Idle", "states": [
                     {"name": "Idle", "transitions": [go("Intro", trig("Next"))]},
@@ -150,7 +151,8 @@ def title_background():
 def loading():
     return {"parameters": [{"name": "Next", "type": "trigger"}], "layers": [{
         "name": "Base", "defaultState": "Shown", "states": [
-            {"name": "Shown", "clip": clip(0.1, [active("Content", True), alpha("Content", [[0, 1]])]),
+            {"name": "Shown",
+             "clip": clip(0.1, [active("Content", True), alpha("Content", [[0, 1]])]),
              "transitions": [go("Hiding", trig("Next"))]},
             {"name": "Hiding",
              "clip": clip(0.5, [curve("Content", "active", [[0, 1], [0.5, 1], [0.5, 0]]),
@@ -167,7 +169,8 @@ def logo():
               alpha("Splash", [[0, 0], [0.4, 1]])] + scale("Splash/GameTitle", POP)
     pulse = scale("Splash/StartButton", {"keys": [[0, 1], [0.6, 1.08], [1.2, 1]], "wrap": "loop"})
     return {"layers": [{"name": "Base", "defaultState": "BrandLogo", "states": [
-        {"name": "BrandLogo", "clip": clip(2.2, studio), "transitions": [go("Splash", exit_time=1)]},
+        {"name": "BrandLogo", "clip": clip(2.2, studio),
+         "transitions": [go("Splash", exit_time=1)]},
         {"name": "Splash", "clip": clip(0.6, splash),
          "behaviours": [{"type": "AnimatorStateEvent", "isTriggerOnEnter": True,
                          "onStateEvent": "OnShowLogoComplete"}],

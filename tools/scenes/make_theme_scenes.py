@@ -73,7 +73,8 @@ def lighthouse():
         sprite("Knob", (0.25, -0.05), (0.16, 0.16), "#FFD54F", "Circle", order=13)])])
     return obj("Lighthouse", [], [
         sprite("Rock", (0, -2.6), (4.4, 1.8), "#90A4AE", "Ellipse", order=5),
-        poly("Tower", (0, 0), [[-0.8, -2.3], [0.8, -2.3], [0.55, 2.4], [-0.55, 2.4]], "#FFFFFF", 10),
+        poly("Tower", (0, 0), [[-0.8, -2.3], [0.8, -2.3], [0.55, 2.4], [-0.55, 2.4]], "#FFFFFF",
+             10),
         obj("Stripes", [], stripes),
         sprite("Gallery", (0, 2.45), (1.6, 0.25), "#37474F", "Rectangle", order=12),
         sprite("Lamp", (0, 2.9), (1.0, 0.7), "#FFEB3B", radius=0.2, order=12),
