@@ -11,6 +11,7 @@
 #include "game/foundation/DebugGameManager.h"
 #include "game/foundation/GameTrace.h"
 #include "game/foundation/RuntimeUpdate.h"
+#include "game/mission/MissionAnimatorController.h"
 
 namespace brightway {
 
@@ -31,7 +32,8 @@ engine::Json ValueJson(const engine::Value& v) {
   return v.Describe();
 }
 
-// Parameter writes of the screens, windows and panels: the animators of the start scene.
+// Parameter writes of the screens, windows and panels (the animators of the start scene) and of
+// the mission controller's state machine; and every scenario step.
 void TraceScreenParameters() {
   static bool installed = false;  // the listener list outlives every engine of the process
   if (installed) return;
@@ -39,15 +41,21 @@ void TraceScreenParameters() {
   engine::Animator::anyParameterWritten().Add([](const engine::Animator& a, const std::string& name,
                                                  const engine::Value& value) {
     engine::Scene* scene = a.gameObject().scene();
-    if (!scene || scene->buildIndex() != 0) return;
+    bool mission = a.gameObject().GetComponent<MissionAnimatorController>() != nullptr;
+    if (!mission && (!scene || scene->buildIndex() != 0)) return;
     automation::Trace(
         "param", {{"object", a.gameObject().name()}, {"name", name}, {"value", ValueJson(value)}});
+  });
+  MissionAnimatorController::OnScenarioStepChangeWithIndex().Add([](int step) {
+    automation::Trace("step", {{"value", step}});
   });
 }
 }  // namespace
 
 void InstallGame(engine::Engine& engine, const CommandLine& options) {
   RegisterGameTypes();
+  // A mission scene started on its own takes its first step and character from the command line.
+  MissionAnimatorController::SetStandaloneStart(options.scenarioStep, options.character);
   Tools::DebugGameManager::SetForcedOn(options.debugOverlay);
   GameFoundation::GameTrace::SetSink(
       [](const std::string& kind, const engine::Json& fields) { automation::Trace(kind, fields); });

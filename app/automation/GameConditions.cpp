@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
+#include "game/mission/MissionAnimatorController.h"
 
 namespace automation {
 
@@ -43,6 +44,43 @@ void InstallGameConditions(ScriptRunner& runner) {
     bool raised = RaisedEvents().count(a[0]) > 0;
     if (!raised) found = "it was not raised";
     return raised;
+  });
+  runner.AddCondition("step", [](const std::vector<std::string>& a, std::string& found) {
+    auto* mission = MissionAnimatorController::Instance();
+    found = mission ? "step " + std::to_string(mission->ScenarioStepCount()) : "no mission";
+    return mission && std::to_string(mission->ScenarioStepCount()) == a[0];
+  });
+  // "param PATH NAME VALUE": a state-machine parameter of the object at PATH; true or false for
+  // bools and triggers.
+  runner.AddCondition("param", [&runner](const std::vector<std::string>& a, std::string& found) {
+    if (a.size() < 3) {
+      found = "param needs PATH NAME VALUE";
+      return false;
+    }
+    engine::GameObject* o = runner.FindTarget(a[0]);
+    auto* animator = o ? o->GetComponent<engine::Animator>() : nullptr;
+    if (!animator || !animator->controller()) {
+      found = o ? "no state machine on " + a[0] : "no object " + a[0];
+      return false;
+    }
+    int index = animator->controller()->FindParameter(a[1]);
+    if (index < 0) {
+      found = "no parameter " + a[1];
+      return false;
+    }
+    switch (animator->controller()->parameters[index].type) {
+      case engine::AnimatorParameterType::Bool:
+      case engine::AnimatorParameterType::Trigger:
+        found = animator->GetBool(a[1]) ? "true" : "false";
+        break;
+      case engine::AnimatorParameterType::Int:
+        found = std::to_string(animator->GetInteger(a[1]));
+        break;
+      case engine::AnimatorParameterType::Float:
+        found = engine::Json(animator->GetFloat(a[1])).dump();
+        break;
+    }
+    return found == a[2];
   });
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The game's own script conditions (screen, event) and the locators of interface elements and
+// The game's own script conditions (screen, event, step, param) and the locators of interface elements and
 // colliders.
 namespace automation {
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/configs/GameSettings.h"
+#include "game/configs/RootConfig.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/foundation/Probabilities.h"
@@ -109,6 +110,17 @@ void MissionAnimatorController::OnCreate() {
                        &gameObject());
   if (standaloneStep_ > 0) tScenStep = standaloneStep_;
   if (standaloneCharacter_ >= 0) tChar = standaloneCharacter_;
+}
+
+void MissionAnimatorController::OnStart() {
+  if (Main::GameManager::Instance() || instance_.Get() != this) return;
+  // On its own (an author's run, or a test) nobody announces the loaded mission: it starts
+  // itself, with the catalogue loaded for its voices and sounds.
+  if (!Configs::RootConfig::Instance()) Configs::RootConfig::Initialize();
+  engine::Log::Info("MissionAnimatorController: the mission scene runs on its own from step " +
+                        std::to_string(tScenStep == 0 ? firstScenarioStep : tScenStep),
+                    &gameObject());
+  Mission_Start();
 }
 
 void MissionAnimatorController::OnEnable() {

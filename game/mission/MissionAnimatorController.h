@@ -130,6 +130,7 @@ class MissionAnimatorController : public engine::Component {
   void Spine_SetLayer(const std::string& characterName_layerName_order);
 
   void OnCreate() override;
+  void OnStart() override;
   void OnEnable() override;
   void OnDisable() override;
 
