@@ -79,7 +79,7 @@ def scenery():
                       shape("RoundedRectangle", "#1B2631", (4.6, 2.8), "BackLayer", 3, radius=0.2)])]),
         obj("laundryBasket", "LaundryBasket", pos=(15.0, -2.6), components=[
             shape("Ellipse", "#F0B27A", (3.0, 2.2), "BackLayer", 2, outline="#A04000")]),
-        obj("gardenDoor", "GardenDoor", pos=(-1.0, 0.4), components=[
+        obj("gardenDoor", "GardenDoor", pos=(0.5, 0.4), components=[
             shape("RoundedRectangle", "#7D5A3C", (3.0, 5.0), "BackLayer", 1, radius=0.3,
                   outline="#4E342E")], children=[obj("doorGlass", "Glass", pos=(0, 1.2), components=[
                       shape("RoundedRectangle", "#AED6F1", (2.0, 1.6), "BackLayer", 2, radius=0.2)])]),
@@ -91,8 +91,8 @@ def icons():
         mission_icon("t1_tidy", (3.5, 0.2)),
         mission_icon("t1_tv", (10.5, 3.8)),
         mission_icon("t1_laundry", (15.0, -0.2)),
-        mission_icon("t1_garden", (-1.0, 4.0)),
-        mission_icon("t1_path", (1.2, 2.6)),
+        mission_icon("t1_garden", (0.5, 4.3)),
+        mission_icon("t1_path", (2.7, 3.0)),
         mission_icon("t1_find", (5.6, -0.2)),
     ]
 
@@ -100,7 +100,7 @@ def icons():
 def rewards():
     items = []
     for i, (item, *_rest) in enumerate(REWARDS):
-        x = -6.0 + i * 1.5
+        x = -14.0 + i * 1.5
         items.append(obj("reward_" + item, "Reward_" + item, pos=(x, 3.6), components=[
             {"type": "Animator", "controller": "anim/reward_item.controller.json"},
             {"type": "RewardItemController", "rewardID": item}, box((1.3, 1.3))],
@@ -109,7 +109,7 @@ def rewards():
                       outline="#B9770E")]),
                 obj("item_" + item, "Item", active=False, components=[
                     picture("pictures/rewards/%s.png" % item, (1.2, 1.2), "MiddleLayer", 2)])]))
-    shelf = obj("shelfBoard", "ShelfBoard", pos=(0, 2.85), components=[
+    shelf = obj("shelfBoard", "ShelfBoard", pos=(-8, 2.85), components=[
         shape("Rectangle", "#935116", (14.2, 0.3), "BackLayer", 4)])
     return obj("rewardShelf", "RewardShelf", children=[shelf] + items)
 
@@ -117,7 +117,7 @@ def rewards():
 def room_scene():
     walls = obj("walls", "Walls", components=[shape("Rectangle", "#FDEBD0", (44, 16), "BackLayer", -10)],
                 children=[
-                    obj("window", "Window", pos=(-14.5, 2.8), components=[
+                    obj("window", "Window", pos=(18.5, 2.8), components=[
                         shape("RoundedRectangle", "#AED6F1", (5, 3.4), "BackLayer", -8, radius=0.3,
                               outline="#FFFFFF", width=0.2)]),
                     obj("sofa", "Sofa", pos=(-8.3, -1.1), components=[
