@@ -13,7 +13,6 @@ from world import camera, figure, mission_icon, screen_trigger, sprite
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCENES = os.path.join(ROOT, "content", "scenes")
 BOB = {"type": "Animator", "controller": "anim/mission_icon.controller.json"}
-HOME_MARK = "The home room, until its own is built."
 ROOM_X = 100  # the room lies far to the side of the title screen, each with its own camera
 
 
@@ -188,63 +187,6 @@ def theme03():
                         theme_controller(title["id"])]}
 
 
-def theme01():
-    """The family's living room: the floor they walk on, the television, the toy box, the laundry
-    basket, the garden door and the reward shelf, with a mission icon on each."""
-    floor = sprite("Floor", (0, -3.6), (20, 2.8), "#D7B899", "Rectangle", order=1,
-                   extra=[{"type": "BoxCollider2D", "size": [20, 2.8]},
-                          {"type": "WalkingPanelController",
-                           "selfCollider2D": ref("floor", "BoxCollider2D")}], id="floor")
-    tv = obj("Television", [], [
-        sprite("Stand", (0, -1.3), (2.6, 0.9), "#8D6E63", radius=0.15, order=3),
-        sprite("Frame", (0, 0.2), (3.0, 2.0), "#37474F", radius=0.25, order=3),
-        sprite("Screen", (0, 0.2), (2.6, 1.6), "#4FC3F7", radius=0.15, order=4)],
-        position=[-5.6, -0.6, 0])
-    sofa = obj("Sofa", [], [
-        sprite("Back", (0, 0.5), (4.2, 1.4), "#EF5350", radius=0.5, order=3),
-        sprite("Seat", (0, -0.3), (4.6, 0.9), "#E53935", radius=0.4, order=4)],
-        position=[0.4, -1.9, 0])
-    toys = obj("ToyBox", [], [
-        sprite("Box", (0, 0), (1.8, 1.2), "#FFB300", radius=0.2, order=5),
-        sprite("Ball", (-0.9, -0.25), (0.7, 0.7), "#42A5F5", "Circle", order=6),
-        sprite("Cube", (0.95, -0.3), (0.6, 0.6), "#66BB6A", radius=0.1, order=6)],
-        position=[4.3, -2.5, 0])
-    basket = obj("LaundryBasket", [], [
-        sprite("Basket", (0, 0), (1.5, 1.0), "#BCAAA4", radius=0.3, order=5),
-        sprite("Shirt", (0, 0.45), (1.0, 0.4), "#AB47BC", radius=0.2, order=4)],
-        position=[-2.6, -2.6, 0])
-    door = obj("GardenDoor", [], [
-        sprite("Door", (0, 0), (1.8, 3.6), "#A1887F", radius=0.3, order=2),
-        sprite("Glass", (0, 0.8), (1.1, 1.2), "#C5E1A5", radius=0.2, order=3),
-        sprite("Knob", (0.6, -0.3), (0.2, 0.2), "#FFD54F", "Circle", order=3)],
-        position=[7.6, -0.7, 0])
-    shelf = obj("RewardShelf", [], [
-        sprite("Board1", (0, 0), (3.4, 0.2), "#6D4C41", "Rectangle", order=2),
-        sprite("Board2", (0, 1.1), (3.4, 0.2), "#6D4C41", "Rectangle", order=2)],
-        position=[3.4, 2.2, 0])
-    window = obj("Window", [], [
-        sprite("Frame", (0, 0), (2.6, 2.2), "#FFFFFF", radius=0.2, order=1),
-        sprite("Sky", (0, 0), (2.2, 1.8), "#81D4FA", radius=0.1, order=2),
-        sprite("Tree", (0.4, -0.4), (0.9, 0.9), "#66BB6A", "Circle", order=3)],
-        position=[-1.6, 2.0, 0])
-    room = obj("Room", [], [
-        sprite("Wall", (0, 1.0), (20, 8), "#FFE0B2", "Rectangle", order=0),
-        sprite("Skirting", (0, -2.1), (20, 0.25), "#BCAAA4", "Rectangle", order=1), floor,
-        window, shelf, tv, sofa, toys, basket, door,
-        sprite("Rug", (0.2, -3.9), (6, 1.0), "#CE93D8", "Ellipse", order=2),
-        figure("Papa", (-0.6, -2.5), "papa", "sit", 0.42, facing_right=True),
-        figure("Mama", (1.4, -2.5), "mama", "sit", 0.42),
-        figure("Tobbel", (5.9, -2.9), "tobbel", "idle", 0.42),
-        mission_icon("t1_tv", (-5.6, 1.9), "ThemeRoom"),
-        mission_icon("t1_tidy", (4.3, -1.2), "ThemeRoom"),
-        mission_icon("t1_laundry", (-2.6, -1.3), "ThemeRoom"),
-        mission_icon("t1_garden", (7.6, 1.9), "ThemeRoom"),
-        mission_icon("t1_path", (6.2, 0.3), "ThemeRoom"),
-        mission_icon("t1_find", (2.6, -0.4), "ThemeRoom")], id="room")
-    return {"objects": [camera("RoomCamera", 0, "#FFF3E0", "ThemeRoom"), room,
-                        theme_controller("room")]}
-
-
 def mission_soon():
     """Stands in for a mission whose scene is not built yet: the family waves and says it is
     coming soon; the top panel's back button leaves it like any mission."""
@@ -276,11 +218,6 @@ def main():
     ui.reset_ids()
     write(os.path.join(SCENES, "mission_soon.json"), "A mission that is not built yet.",
           mission_soon())
-    # The home room is written here only until its own is built by hand.
-    home = os.path.join(SCENES, "theme01.json")
-    if not os.path.exists(home) or HOME_MARK in open(home, encoding="utf-8").readline():
-        ui.reset_ids()
-        write(home, HOME_MARK + " Written by tools/scenes/make_theme_scenes.py.", theme01())
 
 
 if __name__ == "__main__":
