@@ -91,6 +91,38 @@ def theme02_title():
         airport(), harbour(), lighthouse()])
 
 
+# The lighthouse room's family: the first three characters sit on the bench until chosen, then
+# walk along the floor where the child taps.
+ROOM_FAMILY = [("Papa", "papa"), ("Mama", "mama"), ("Masha", "masha")]
+SEATS = [(-5.5, -2.0), (-4.3, -2.0), (-3.1, -2.0)]
+WALK_LINE = -2.9
+ANIMATIONS = [
+    {"stateName": "Sit", "originalStateName": "sit", "stateType": "Sitting"},
+    {"stateName": "Stand", "originalStateName": "idle", "stateType": "StayLookAtPlayerIdle"},
+    {"stateName": "Walk", "originalStateName": "walk", "stateType": "WalkLookAt9"},
+]
+
+
+def room_family():
+    out = []
+    for i, (name, skeleton) in enumerate(ROOM_FAMILY):
+        x, y = SEATS[i]
+        out.append(obj("Seat%d" % i, [], position=[x, y, 0], id="seat%d" % i))
+        out.append(obj("PreIdle%d" % i, [], position=[x, WALK_LINE + 0.3, 0], id="pre%d" % i))
+        out.append(obj("Character%d" % i, [
+            {"type": "SkeletonAnimation", "skeletonData": "skeletons/%s.json" % skeleton,
+             "initialAnimation": "sit", "loop": True, "sortingLayerName": "MiddleLayer",
+             "sortingOrder": 10 + i},
+            {"type": "BoxCollider2D", "size": [2.2, 5.0], "isTrigger": True},
+            {"type": "SpineControlCharacter", "characterIndex": i,
+             "m_Camera": ref("roomCamera", "Camera"), "borderMove": [ROOM_X - 7.5, ROOM_X + 7.5],
+             "yPos": WALK_LINE, "preIdlePosition": ref("pre%d" % i),
+             "IdlePosition": ref("seat%d" % i), "unIdleSpeed": 0.08, "maxSpeed": 0.3,
+             "animations": ANIMATIONS}], position=[x, y, 0], scale=[0.5, 0.5],
+            id="character%d" % i))
+    return out
+
+
 def theme02_room():
     stairs = [sprite("Step%d" % i, (-5.8 + 0.55 * i, -2.3 + 0.55 * i), (1.4, 0.3), "#8D6E63",
                      radius=0.1, order=4) for i in range(8)]
@@ -104,17 +136,20 @@ def theme02_room():
     return obj("Room", [], [
         sprite("Wall", (0, 0.8), (20, 8.5), "#FFE0B2", "Rectangle", order=0),
         sprite("WallStripe", (0, -0.9), (20, 0.3), "#FFB74D", "Rectangle", order=1),
-        sprite("Floor", (0, -3.8), (20, 2.6), "#A1887F", "Rectangle", order=2),
+        sprite("Floor", (0, -3.8), (20, 2.6), "#A1887F", "Rectangle", order=2,
+               extra=[{"type": "BoxCollider2D", "size": [20, 2.6]},
+                      {"type": "WalkingPanelController"}]),
         obj("Stairs", [], stairs),
         sprite("Lantern", (-0.5, 2.8), (1.2, 1.4), "#FFEB3B", radius=0.4, order=4),
         sprite("LanternCap", (-0.5, 3.65), (1.4, 0.35), "#E53935", radius=0.1, order=5),
         sprite("Table", (0.2, -1.9), (2.4, 0.3), "#6D4C41", radius=0.1, order=5),
         sprite("TableLeg", (0.2, -2.5), (0.3, 1.0), "#6D4C41", "Rectangle", order=5),
         sprite("Map", (0.2, -1.65), (1.6, 0.25), "#FFF59D", radius=0.05, order=6), window,
-        figure("Papa", (-2.4, -2.6), "papa", "idle", 0.5, facing_right=True),
-        figure("Mama", (1.8, -2.7), "mama", "happy", 0.5),
-        figure("Masha", (-0.3, -2.8), "masha", "wave", 0.5),
-        mission_icon("t2_diving", (6.0, -1.0), "ThemeRoom")], position=[ROOM_X, 0, 0])
+        sprite("Bench", (-4.3, -2.15), (4.2, 0.35), "#8D6E63", radius=0.12, order=3),
+        sprite("BenchLegL", (-5.9, -2.5), (0.25, 0.6), "#6D4C41", "Rectangle", order=3),
+        sprite("BenchLegR", (-2.7, -2.5), (0.25, 0.6), "#6D4C41", "Rectangle", order=3),
+        mission_icon("t2_diving", (6.0, -1.0), "ThemeRoom")] + room_family(),
+        position=[ROOM_X, 0, 0], id="room")
 
 
 def theme_controller(*hidden):
@@ -125,9 +160,13 @@ def theme_controller(*hidden):
 
 def theme02():
     title, room = theme02_title(), theme02_room()
-    return {"objects": [camera("TitleCamera", 0, "#81D4FA", "ThemeTitle"),
-                        camera("RoomCamera", ROOM_X, "#FFE0B2", "ThemeRoom"), title, room,
-                        theme_controller(title["id"], room["id"])]}
+    room_camera = camera("RoomCamera", ROOM_X, "#FFE0B2", "ThemeRoom")
+    room_camera["id"] = "roomCamera"
+    controller = theme_controller(title["id"], room["id"])
+    controller["components"][0]["m_Characters"] = [
+        ref("character%d" % i, "SpineControlCharacter") for i in range(len(ROOM_FAMILY))]
+    return {"objects": [camera("TitleCamera", 0, "#81D4FA", "ThemeTitle"), room_camera, title,
+                        room, controller]}
 
 
 def pine(name, x, y, s=1.0, order=3):
