@@ -117,8 +117,8 @@ def tv_show(index, path, curves):
     name = "Show%d" % index
     return state(name, [next_step(2)], [go("TvEnd", exit_time=1)],
                  clip(6.0, events=[character("Happy.false", 2.0)],
-                      curves=[show("Television/Screen/" + path, True, 0)] + curves +
-                             [show("Television/Screen/" + path, False, 5.9)]))
+                      curves=[{"path": "Television/Screen/" + path, "property": "active",
+                               "curve": [[0, 1], [5.9, 1], [5.9, 0]]}] + curves))
 
 
 def tv_controller():
