@@ -228,6 +228,11 @@ void SpineControlCharacter::OnUpdate() {
     if (!Walk()) return;
   } else if (!isIdle_) {
     ReturnToSeat();
+    // Sitting down restores the seat's drawing order; the height rule would overwrite it.
+    if (isIdle_) {
+      ChooseAnimation();
+      return;
+    }
   } else {
     return;
   }
