@@ -18,7 +18,8 @@ class Variants : public mission_test::MissionTest {
   ActivateMainCharacters* Group(int n) {
     auto* group = engine::GameObject::Create("Group");
     for (int i = 0; i < n; ++i)
-      engine::GameObject::Create("Figure" + std::to_string(i), &group->transform())->SetTag("Player");
+      engine::GameObject::Create("Figure" + std::to_string(i), &group->transform())
+          ->SetTag("Player");
     engine::GameObject::Create("Prop", &group->transform());
     auto c = std::make_unique<ActivateMainCharacters>();
     c->isActivateOnStart = true;
