@@ -89,7 +89,7 @@ def scenery():
 def icons():
     return [
         mission_icon("t1_tidy", (3.5, 0.2)),
-        mission_icon("t1_tv", (10.5, 3.8)),
+        mission_icon("t1_tv", (9.4, 3.1)),
         mission_icon("t1_laundry", (15.0, -0.2)),
         mission_icon("t1_garden", (0.5, 4.3)),
         mission_icon("t1_path", (2.7, 3.0)),
