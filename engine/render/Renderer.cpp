@@ -62,15 +62,7 @@ void Renderer::Describe(TypeBuilder<Renderer>& b) {
 }
 
 void Renderer::SetSortingLayerName(const std::string& name) {
-  int index = SortingLayerIndex(name);
-  if (index < 0) {
-    Log::Error("Unknown sorting layer '" + name + "' on " + gameObject().FullPath() +
-                   "; drawing on BackLayer",
-               &gameObject());
-    index = 0;
-  }
-  sortingLayerName_ = SortingLayerName(index);
-  sortingLayer_ = index;
+  AssignSortingLayer(name, sortingLayerName_, sortingLayer_, gameObject());
 }
 
 SortKey Renderer::sortKey() const {

@@ -1,5 +1,7 @@
 #include "engine/render/SortingLayerField.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -20,6 +22,19 @@ bool ReadSortingLayer(const Json& json, std::string& name, int& index, LoadConte
   name = text;
   index = found;
   return true;
+}
+
+void AssignSortingLayer(const std::string& requested, std::string& name, int& index,
+                        const GameObject& where) {
+  int found = SortingLayerIndex(requested);
+  if (found < 0) {
+    Log::Error("Unknown sorting layer '" + requested + "' on " + where.FullPath() +
+                   "; drawing on BackLayer",
+               &where);
+    found = 0;
+  }
+  name = SortingLayerName(found);
+  index = found;
 }
 
 }  // namespace engine

@@ -12,4 +12,10 @@ namespace engine {
 bool ReadSortingLayer(const Json& json, std::string& name, int& index, LoadContext& context,
                       const std::string& path);
 
+class GameObject;
+// The same for a name set at run time: an unknown name is reported on the object and the
+// drawing falls back to BackLayer.
+void AssignSortingLayer(const std::string& requested, std::string& name, int& index,
+                        const GameObject& where);
+
 }  // namespace engine
