@@ -171,3 +171,16 @@ TEST_F(LifecycleTest, TemplatesAreInstantiatedWithCreationAndEnableInsideTheCall
 }
 
 }  // namespace
+
+namespace {
+TEST_F(LifecycleTest, ComponentAddedUnderAnInactiveParentIsCreatedAtOnceAndEnabledOnActivation) {
+  GameObject* parent = GameObject::Create("Parent");
+  parent->SetActive(false);
+  GameObject* child = GameObject::Create("Child", &parent->transform());
+  child->AddComponent<Recorder>("c");
+  EXPECT_EQ(calls(), std::vector<std::string>{"c.create"});
+  calls().clear();
+  parent->SetActive(true);
+  EXPECT_EQ(calls(), std::vector<std::string>{"c.enable"});
+}
+}  // namespace
