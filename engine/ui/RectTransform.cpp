@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -14,30 +15,19 @@ void RectTransform::DescribeLayoutValue(TypeBuilder<RectTransform>& b, const std
         return FieldCodec<Vec2>::Read(j, t.layout_.*member, ctx, path);
       });
   // Animated one axis at a time; writes go through SetLayout so outside moves are kept.
-  b.FloatProperty(
-      name + ".x",
-      [member](RectTransform& t) {
-        t.AdoptOutsideMove();
-        return (t.layout_.*member).x;
-      },
-      [member](RectTransform& t, float v) {
-        t.AdoptOutsideMove();
-        RectLayout l = t.layout_;
-        (l.*member).x = v;
-        t.SetLayout(l);
-      });
-  b.FloatProperty(
-      name + ".y",
-      [member](RectTransform& t) {
-        t.AdoptOutsideMove();
-        return (t.layout_.*member).y;
-      },
-      [member](RectTransform& t, float v) {
-        t.AdoptOutsideMove();
-        RectLayout l = t.layout_;
-        (l.*member).y = v;
-        t.SetLayout(l);
-      });
+  for (auto [suffix, axis] : {std::pair{".x", &Vec2::x}, std::pair{".y", &Vec2::y}})
+    b.FloatProperty(
+        name + suffix,
+        [member, axis](RectTransform& t) {
+          t.AdoptOutsideMove();
+          return (t.layout_.*member).*axis;
+        },
+        [member, axis](RectTransform& t, float v) {
+          t.AdoptOutsideMove();
+          RectLayout l = t.layout_;
+          (l.*member).*axis = v;
+          t.SetLayout(l);
+        });
 }
 
 void RectTransform::Describe(TypeBuilder<RectTransform>& b) {
