@@ -138,8 +138,7 @@ GameObject* SceneLoader::BuildObject(const Json& node, const std::string& path, 
   if (base != &node) {
     // Template contents report errors against the template's file.
     SceneLoader inner(staging_, baseDoc, baseFile, assets_);
-    inner.built_ = 0;
-    inner.ApplyObjectKeys(*object, *base, basePath, false);
+    inner.ApplyObjectKeys(*object, *base, basePath);
     if (base->contains("components"))
       inner.BuildComponents(*object, (*base)["components"], JsonPathChild(basePath, "components"));
     if (base->contains("children"))
@@ -151,9 +150,9 @@ GameObject* SceneLoader::BuildObject(const Json& node, const std::string& path, 
     });
     for (GameObject* o : inner.created_) created_.push_back(o);
     built_ += inner.built_;
-    ApplyObjectKeys(*object, node, path, true);
+    ApplyObjectKeys(*object, node, path);
   } else {
-    ApplyObjectKeys(*object, node, path, false);
+    ApplyObjectKeys(*object, node, path);
   }
   if (node.contains("components"))
     BuildComponents(*object, node["components"], JsonPathChild(path, "components"));
@@ -162,8 +161,7 @@ GameObject* SceneLoader::BuildObject(const Json& node, const std::string& path, 
   return object;
 }
 
-void SceneLoader::ApplyObjectKeys(GameObject& object, const Json& node, const std::string& path,
-                                  bool isPrefabInstance) {
+void SceneLoader::ApplyObjectKeys(GameObject& object, const Json& node, const std::string& path) {
   for (auto it = node.begin(); it != node.end(); ++it) {
     const std::string& key = it.key();
     const Json& v = it.value();
@@ -211,7 +209,6 @@ void SceneLoader::ApplyObjectKeys(GameObject& object, const Json& node, const st
       else if (FieldCodec<Vec2>::Read(v, s, context_, p)) object.transform().SetLocalScale(s);
     }
   }
-  (void)isPrefabInstance;
 }
 
 void SceneLoader::BuildComponents(GameObject& object, const Json& list, const std::string& path) {

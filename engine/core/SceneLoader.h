@@ -55,8 +55,7 @@ class SceneLoader {
  private:
   GameObject* BuildObject(const Json& node, const std::string& path, Transform* parent,
                           int depth);
-  void ApplyObjectKeys(GameObject& object, const Json& node, const std::string& path,
-                       bool isPrefabInstance);
+  void ApplyObjectKeys(GameObject& object, const Json& node, const std::string& path);
   void BuildComponents(GameObject& object, const Json& list, const std::string& path);
   void BuildChildren(GameObject& object, const Json& list, const std::string& path, int depth);
   void BuildComponent(GameObject& object, const Json& node, const std::string& path);
