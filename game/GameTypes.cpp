@@ -41,6 +41,7 @@
 #include "game/mission/triggers/ScreenTriggers.h"
 #include "game/mission/triggers/SelfDestruct.h"
 #include "game/mission/triggers/TappingControl.h"
+#include "game/minigames/MiniGameTypes.h"
 #include "game/ui/popups/UIPopupWindowMissionBegin.h"
 #include "game/ui/popups/UIPopupWindowMissionEnd.h"
 #include "game/ui/popups/UIPopupWindowMissionLoading.h"
@@ -135,4 +136,5 @@ void RegisterGameTypes() {
   r.Register<UIPopupWindowMissionAbort>("UIPopupWindowMissionAbort");
   r.Register<UIPopupWindowNewAward>("UIPopupWindowNewAward");
   r.Register<UIPopupWindowRewardsShowcase>("UIPopupWindowRewardsShowcase");
+  RegisterMiniGameTypes(r);
 }

@@ -10,10 +10,10 @@ packages=(
   libbox2d-dev nlohmann-json3-dev
   fonts-dejavu-core
 )
-# Regenerating voices, sounds and title cards only (docs/content-audio.md); the committed
-# content does not need them.
+# Regenerating voices, sounds, title cards and emoji pictures only (docs/content-audio.md,
+# tools/art/emoji.py); the committed content does not need them.
 if [[ "${BRIGHTWAY_CONTENT_TOOLS:-0}" == 1 ]]; then
-  packages+=(espeak-ng sox python3-pil)
+  packages+=(espeak-ng sox python3-pil librsvg2-bin npm)
 fi
 
 missing=()
@@ -29,4 +29,9 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 else
   echo "setup: all packages present"
+fi
+
+if [[ "${BRIGHTWAY_CONTENT_TOOLS:-0}" == 1 ]]; then
+  # The emoji art set is unpacked into build/art once; the pictures made from it are committed.
+  python3 "$(dirname "$0")/../tools/art/emoji.py" --fetch
 fi

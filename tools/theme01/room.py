@@ -1,6 +1,6 @@
 """The home theme's room: the family on the sofa, the floor they walk on, the mission icons on
 the toy chest, the television and the laundry basket, and the reward shelf."""
-from parts import FAMILY, box, figure, obj, picture, ref, shape
+from kit.parts import FAMILY, box, figure, obj, picture, ref, shape
 
 REWARDS = [  # item name, mission, sticker picture kind, colours
     ("tidy_ball", "t1_tidy", "ball", "#E74C3C", "#FFFFFF"),

@@ -1,7 +1,7 @@
 """The reward stickers of the home theme: a round badge with a simple friendly picture."""
 import math
 
-from png import write_png
+from kit.png import write_png
 
 
 def hex_rgb(h):

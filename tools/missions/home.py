@@ -1,8 +1,8 @@
-"""The home theme's three missions: tidying the toys (drag, then a drum gauge), the television
-and its rotating shows, and sorting the laundry onto its shelves."""
-from machines import (character, clip, controller, drag_step, ending, go, next_step, show, state,
+"""The home theme's first three missions: tidying the toys (drag, then a drum gauge), the
+television and its rotating shows, and sorting the laundry onto its shelves."""
+from kit.machines import (character, clip, controller, drag_step, ending, go, next_step, show, state,
                       voice)
-from parts import (backdrop, box, canvas, draggable, image, mission_audio, mission_call,
+from kit.parts import (backdrop, box, canvas, draggable, image, mission_audio, mission_call,
                    mission_camera, mission_characters, mission_object, obj, progress_bar, rect,
                    shape)
 
@@ -191,3 +191,14 @@ def laundry_controller():
     ]
     states += ending()
     return controller([1, 2, 3], states)
+
+
+# Mission scene id: (scene, state machine, what the child does).
+MISSIONS = {
+    "t1_tidy": (tidy_scene, tidy_controller,
+                "Tidy up: drag the toys into the box, then tap the drum until the gauge is full."),
+    "t1_tv": (tv_scene, tv_controller,
+              "The home television: one of three shows, a different one after each visit."),
+    "t1_laundry": (laundry_scene, laundry_controller,
+                   "The laundry: drag each thing onto its own shelf."),
+}
