@@ -36,13 +36,18 @@ const char* CommandLineHelp() {
 }
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
-  std::map<std::string, bool*> flags = {{"--help", &out.help},           {"-h", &out.help},
-                                        {"--headless", &out.headless},   {"--tour", &out.tour},
+  std::map<std::string, bool*> flags = {{"--help", &out.help},
+                                        {"-h", &out.help},
+                                        {"--headless", &out.headless},
+                                        {"--tour", &out.tour},
                                         {"--debug-overlay", &out.debugOverlay}};
-  std::map<std::string, std::string*> texts = {
-      {"--content", &out.contentDir}, {"--data-dir", &out.dataDir},   {"--script", &out.script},
-      {"--trace", &out.trace},        {"--screenshot-dir", &out.screenshotDir},
-      {"--lang", &out.language},      {"--platform", &out.platform}};
+  std::map<std::string, std::string*> texts = {{"--content", &out.contentDir},
+                                               {"--data-dir", &out.dataDir},
+                                               {"--script", &out.script},
+                                               {"--trace", &out.trace},
+                                               {"--screenshot-dir", &out.screenshotDir},
+                                               {"--lang", &out.language},
+                                               {"--platform", &out.platform}};
   std::map<std::string, int*> counts = {{"--frames", &out.frames},
                                         {"--scene", &out.scene},
                                         {"--step", &out.scenarioStep},

@@ -23,7 +23,8 @@ GameSession::GameSession(const CommandLine& options, bool headless)
     : options_(options), headless_(headless), dataFolder_(options.dataDir) {
   if (options.seed) engine::Random::Seed(*options.seed);
   if (auto ensured = dataFolder_.Ensure(); !ensured)
-    engine::Log::Warning("The data folder is not usable (" + ensured.error() + "): progress will not be kept");
+    engine::Log::Warning("The data folder is not usable (" + ensured.error() +
+                         "): progress will not be kept");
   prefs_ = std::make_unique<engine::PreferenceStore>(dataFolder_);
   if (auto loaded = prefs_->Load(); !loaded) engine::Log::Warning(loaded.error());
   engine::PreferenceStore::SetCurrent(prefs_.get());
@@ -35,7 +36,8 @@ GameSession::GameSession(const CommandLine& options, bool headless)
   if (!options.contentDir.empty()) engineOptions.contentDir = options.contentDir;
   engineOptions.deterministic = headless;
   engine_ = std::make_unique<engine::Engine>(engineOptions);
-  if (!options.trace.empty()) trace_ = std::make_unique<automation::TraceWriter>(*engine_, options.trace);
+  if (!options.trace.empty())
+    trace_ = std::make_unique<automation::TraceWriter>(*engine_, options.trace);
   InstallEngineAreas(*engine_, headless);
   InstallGame(*engine_, options_);
 }

@@ -29,7 +29,8 @@ bool LoadScript(const std::string& path, automation::Script& script) {
 int RunHeadless(const CommandLine& options) {
   automation::Script script;
   std::string scriptPath = options.script;
-  if (scriptPath.empty() && options.tour) scriptPath = std::string(BRIGHTWAY_DEFAULT_CONTENT_DIR) + "/automation/tour.txt";
+  if (scriptPath.empty() && options.tour)
+    scriptPath = std::string(BRIGHTWAY_DEFAULT_CONTENT_DIR) + "/automation/tour.txt";
   if (!scriptPath.empty() && !LoadScript(scriptPath, script)) return 2;
 
   GameSession session(options, /*headless=*/true);

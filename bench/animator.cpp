@@ -1,11 +1,12 @@
 // Updates per second of 200 animators, each playing a controller of 10 states with 3 curves per
 // clip, moving on to the next state at the end of each clip.
+#include "engine/anim/Animator.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "engine/anim/AnimTypes.h"
-#include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -25,7 +26,8 @@ std::string ControllerText() {
         {"property": "position.x", "curve": [[0, 0], [0.25, 3, 0, 0], [0.5, 0]]},
         {"property": "position.y", "curve": [[0, 1], [0.5, -1]]},
         {"property": "rotation", "curve": {"keys": [[0, 0], [0.2, 45]], "wrap": "pingPong"}}]},
-      "transitions": [{"to": "S)" + std::to_string((i + 1) % kStates) + R"(", "exitTime": 1}]})";
+      "transitions": [{"to": "S)" +
+              std::to_string((i + 1) % kStates) + R"(", "exitTime": 1}]})";
   }
   return R"({"parameters": [{"name": "Reset", "type": "trigger"}, {"name": "Step", "type": "int"}],
     "layers": [{"name": "Base", "states": [)" +
@@ -55,9 +57,8 @@ void BM_AnimatorAdvance(benchmark::State& state) {
   World world;
   for (auto _ : state)
     for (engine::Animator* a : world.animators) a->Advance(1.0f / 60.0f);
-  state.counters["animator_updates_per_s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kAnimators,
-                         benchmark::Counter::kIsRate);
+  state.counters["animator_updates_per_s"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * kAnimators, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_AnimatorAdvance);
 
@@ -65,9 +66,8 @@ BENCHMARK(BM_AnimatorAdvance);
 void BM_EngineFramesWithAnimators(benchmark::State& state) {
   World world;
   for (auto _ : state) world.engine.RunFrame();
-  state.counters["animator_updates_per_s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kAnimators,
-                         benchmark::Counter::kIsRate);
+  state.counters["animator_updates_per_s"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * kAnimators, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_EngineFramesWithAnimators);
 

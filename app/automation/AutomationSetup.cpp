@@ -29,10 +29,14 @@ void InstallEngineConditions(ScriptRunner& runner) {
       found = "absent";
       return a[1] == "absent";
     }
-    found = std::visit([](auto& x) {
-      if constexpr (std::is_same_v<std::decay_t<decltype(x)>, std::string>) return x;
-      else return engine::Json(x).dump();
-    }, *v);
+    found = std::visit(
+        [](auto& x) {
+          if constexpr (std::is_same_v<std::decay_t<decltype(x)>, std::string>)
+            return x;
+          else
+            return engine::Json(x).dump();
+        },
+        *v);
     return found == a[1];
   });
 }
@@ -71,15 +75,16 @@ void InstallLocators(ScriptRunner& runner) {
 }
 }  // namespace
 
-void InstallAutomation(ScriptRunner& runner, engine::Engine& engine, const std::string& screenshotDir) {
+void InstallAutomation(ScriptRunner& runner, engine::Engine& engine,
+                       const std::string& screenshotDir) {
   InstallEngineConditions(runner);
   InstallAudioCondition(runner, engine);
   InstallGameConditions(runner);
   InstallGameLocators(runner);
   InstallLocators(runner);
   if (auto* render = engine.GetSystem<engine::RenderSystem>())
-    runner.SetScreenshotter([render](const std::string& path) { return render->SaveScreenshot(path); },
-                            screenshotDir);
+    runner.SetScreenshotter(
+        [render](const std::string& path) { return render->SaveScreenshot(path); }, screenshotDir);
 }
 
 }  // namespace automation

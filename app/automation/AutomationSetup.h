@@ -12,6 +12,7 @@ namespace automation {
 class ScriptRunner;
 
 engine::InputQueue* InputQueueOf(engine::Engine& engine);
-void InstallAutomation(ScriptRunner& runner, engine::Engine& engine, const std::string& screenshotDir);
+void InstallAutomation(ScriptRunner& runner, engine::Engine& engine,
+                       const std::string& screenshotDir);
 
 }  // namespace automation

@@ -1,6 +1,6 @@
 #pragma once
-// The game's own script conditions (screen, event, step, param) and the locators of interface elements and
-// colliders.
+// The game's own script conditions (screen, event, step, param) and the locators of interface
+// elements and colliders.
 namespace automation {
 
 class ScriptRunner;

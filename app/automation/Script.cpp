@@ -12,16 +12,16 @@ struct Shape {
 // Commands and how many words follow them (conditions are counted separately).
 const std::map<std::string, Shape>& Commands() {
   static const std::map<std::string, Shape> commands = {
-      {"wait", {1, 1}},  {"frames", {1, 1}}, {"tap", {1, 1}},        {"hold", {2, 2}},
-      {"drag", {2, 3}},  {"swipe", {2, 3}},  {"back", {0, 0}},       {"until", {1, 99}},
+      {"wait", {1, 1}},    {"frames", {1, 1}},     {"tap", {1, 1}},  {"hold", {2, 2}},
+      {"drag", {2, 3}},    {"swipe", {2, 3}},      {"back", {0, 0}}, {"until", {1, 99}},
       {"expect", {1, 99}}, {"screenshot", {1, 1}}, {"quit", {0, 0}},
   };
   return commands;
 }
 const std::map<std::string, size_t>& ConditionArity() {
   static const std::map<std::string, size_t> arity = {
-      {"screen", 1}, {"param", 3}, {"step", 1}, {"pref", 2}, {"active", 1},
-      {"inactive", 1}, {"log", 1}, {"event", 1}, {"audio", 2},
+      {"screen", 1},   {"param", 3}, {"step", 1},  {"pref", 2},  {"active", 1},
+      {"inactive", 1}, {"log", 1},   {"event", 1}, {"audio", 2},
   };
   return arity;
 }
@@ -82,7 +82,8 @@ bool ParseCondition(const std::vector<std::string>& words, size_t start, size_t 
     error = "condition '" + out.name + "' takes " + std::to_string(it->second) + " word(s)";
     return false;
   }
-  out.args.assign(words.begin() + static_cast<long>(start) + 1, words.begin() + static_cast<long>(end));
+  out.args.assign(words.begin() + static_cast<long>(start) + 1,
+                  words.begin() + static_cast<long>(end));
   return true;
 }
 
@@ -135,7 +136,8 @@ bool ParseScript(const std::string& text, Script& out, std::string& error) {
       }
     } else {
       if (argc < shape->second.minArgs || argc > shape->second.maxArgs) {
-        error = "script:" + std::to_string(lineNo) + ": wrong number of words for '" + cmd.name + "'";
+        error =
+            "script:" + std::to_string(lineNo) + ": wrong number of words for '" + cmd.name + "'";
         return false;
       }
       cmd.args.assign(words.begin() + 1, words.end());

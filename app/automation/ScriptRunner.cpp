@@ -88,7 +88,8 @@ void ScriptRunner::AddCondition(const std::string& name, Evaluator evaluator) {
 
 void ScriptRunner::AddLocator(Locator locator) { locators_.push_back(std::move(locator)); }
 
-void ScriptRunner::SetScreenshotter(std::function<bool(const std::string&)> save, std::string directory) {
+void ScriptRunner::SetScreenshotter(std::function<bool(const std::string&)> save,
+                                    std::string directory) {
   screenshot_ = std::move(save);
   screenshotDir_ = std::move(directory);
 }
@@ -108,7 +109,8 @@ engine::GameObject* ScriptRunner::FindTarget(const std::string& target) const {
   return nullptr;
 }
 
-bool ScriptRunner::ResolvePoint(const std::string& target, engine::Vec2& out, std::string& error) const {
+bool ScriptRunner::ResolvePoint(const std::string& target, engine::Vec2& out,
+                                std::string& error) const {
   if (!target.empty() && target[0] == '@') {
     auto xy = Split(target.substr(1), ',');
     float vx, vy;
@@ -163,8 +165,8 @@ void ScriptRunner::RunFor(float seconds) {
   double until = engine_.time().timeAsDouble() + seconds - 1e-6;
   // Real time bounds the loop so a paused game cannot hang a script.
   double realLimit = engine_.time().realtimeSinceStartup() + seconds * 4 + 1;
-  while (engine_.time().timeAsDouble() < until && engine_.time().realtimeSinceStartup() < realLimit &&
-         !engine_.quitRequested())
+  while (engine_.time().timeAsDouble() < until &&
+         engine_.time().realtimeSinceStartup() < realLimit && !engine_.quitRequested())
     engine_.RunFrame();
 }
 
@@ -183,7 +185,8 @@ bool ScriptRunner::Press(const std::string& target, float holdSeconds, std::stri
   return true;
 }
 
-bool ScriptRunner::Drag(const std::string& from, const std::string& to, float seconds, std::string& error) {
+bool ScriptRunner::Drag(const std::string& from, const std::string& to, float seconds,
+                        std::string& error) {
   engine::Vec2 a, b;
   if (!ResolvePoint(from, a, error) || !ResolvePoint(to, b, error)) return false;
   if (!input_) {
@@ -206,16 +209,19 @@ bool ScriptRunner::Execute(const Command& cmd, std::string& error) {
   const auto& a = cmd.args;
   float seconds = 0;
   if (cmd.name == "wait") {
-    if (!ParseFloat(a[0], seconds) || seconds < 0) return error = "expected seconds, found " + a[0], false;
+    if (!ParseFloat(a[0], seconds) || seconds < 0)
+      return error = "expected seconds, found " + a[0], false;
     RunFor(seconds);
   } else if (cmd.name == "frames") {
     float n;
-    if (!ParseFloat(a[0], n) || n < 0) return error = "expected a frame count, found " + a[0], false;
+    if (!ParseFloat(a[0], n) || n < 0)
+      return error = "expected a frame count, found " + a[0], false;
     Frames(static_cast<int>(n));
   } else if (cmd.name == "tap") {
     return Press(a[0], 0, error);
   } else if (cmd.name == "hold") {
-    if (!ParseFloat(a[1], seconds) || seconds < 0) return error = "expected seconds, found " + a[1], false;
+    if (!ParseFloat(a[1], seconds) || seconds < 0)
+      return error = "expected seconds, found " + a[1], false;
     return Press(a[0], seconds, error);
   } else if (cmd.name == "drag" || cmd.name == "swipe") {
     seconds = 0.5f;
@@ -228,20 +234,22 @@ bool ScriptRunner::Execute(const Command& cmd, std::string& error) {
     Frames(1);
   } else if (cmd.name == "until") {
     float limit = 30;
-    if (!a.empty() && !ParseFloat(a[0], limit)) return error = "expected seconds, found " + a[0], false;
+    if (!a.empty() && !ParseFloat(a[0], limit))
+      return error = "expected seconds, found " + a[0], false;
     double end = engine_.time().realtimeSinceStartup() + limit;
     std::string found;
     while (!Evaluate(cmd.condition, found)) {
       if (engine_.time().realtimeSinceStartup() >= end || engine_.quitRequested()) {
-        error = "expected " + cmd.condition.Describe() + " within " + (a.empty() ? std::string("30") : a[0]) +
-                " s, found " + found;
+        error = "expected " + cmd.condition.Describe() + " within " +
+                (a.empty() ? std::string("30") : a[0]) + " s, found " + found;
         return false;
       }
       engine_.RunFrame();
     }
   } else if (cmd.name == "expect") {
     std::string found;
-    if (!Evaluate(cmd.condition, found)) return error = "expected " + cmd.condition.Describe() + ", found " + found, false;
+    if (!Evaluate(cmd.condition, found))
+      return error = "expected " + cmd.condition.Describe() + ", found " + found, false;
   } else if (cmd.name == "screenshot") {
     if (!screenshot_ || screenshotDir_.empty()) {
       engine::Log::Warning("screenshot " + a[0] + " skipped: no --screenshot-dir");

@@ -44,7 +44,8 @@ TraceWriter::~TraceWriter() {
   if (sources_->loaded >= 0) engine_.scenes().sceneLoaded.Remove(sources_->loaded);
   if (sources_->unloaded >= 0) engine_.scenes().sceneUnloaded.Remove(sources_->unloaded);
   if (sources_->store && sources_->prefs >= 0) sources_->store->onChanged().Remove(sources_->prefs);
-  if (sources_->device && sources_->links >= 0) sources_->device->onLinkOpened().Remove(sources_->links);
+  if (sources_->device && sources_->links >= 0)
+    sources_->device->onLinkOpened().Remove(sources_->links);
   if (current_ == this) current_ = nullptr;
   if (file_) std::fclose(file_);
 }
@@ -52,9 +53,10 @@ TraceWriter::~TraceWriter() {
 void TraceWriter::AttachEngineSources() {
   sources_->log->writer = this;
   engine::Log::AddSink(sources_->log);
-  sources_->started = engine_.scenes().sceneLoadStarted.Add([this](int index, const std::string& name) {
-    Write("scene", {{"action", "load"}, {"index", index}, {"name", name}});
-  });
+  sources_->started =
+      engine_.scenes().sceneLoadStarted.Add([this](int index, const std::string& name) {
+        Write("scene", {{"action", "load"}, {"index", index}, {"name", name}});
+      });
   sources_->loaded = engine_.scenes().sceneLoaded.Add([this](engine::Scene& s) {
     Write("scene", {{"action", "activate"}, {"index", s.buildIndex()}, {"name", s.name()}});
   });
@@ -63,17 +65,28 @@ void TraceWriter::AttachEngineSources() {
   });
   if (auto* device = engine::DeviceServices::Current()) {
     sources_->device = device;
-    sources_->links = device->onLinkOpened().Add([this](const std::string& url) { Write("link", {{"url", url}}); });
+    sources_->links = device->onLinkOpened().Add([this](const std::string& url) {
+      Write("link", {{"url", url}});
+    });
   }
   if (auto* store = engine::PreferenceStore::Current()) {
     sources_->store = store;
     sources_->prefs = store->onChanged().Add([this](const engine::PreferenceChange& c) {
       using Kind = engine::PreferenceChange::Kind;
       switch (c.kind) {
-        case Kind::Write: Write("pref", {{"key", c.key}, {"value", std::visit([](auto& v) { return engine::Json(v); }, c.value)}}); break;
-        case Kind::Delete: Write("pref", {{"key", c.key}, {"action", "delete"}}); break;
-        case Kind::DeleteAll: Write("pref", {{"action", "deleteAll"}}); break;
-        case Kind::Flush: Write("pref", {{"action", "flush"}}); break;
+        case Kind::Write:
+          Write("pref", {{"key", c.key},
+                         {"value", std::visit([](auto& v) { return engine::Json(v); }, c.value)}});
+          break;
+        case Kind::Delete:
+          Write("pref", {{"key", c.key}, {"action", "delete"}});
+          break;
+        case Kind::DeleteAll:
+          Write("pref", {{"action", "deleteAll"}});
+          break;
+        case Kind::Flush:
+          Write("pref", {{"action", "flush"}});
+          break;
       }
     });
   }

@@ -18,9 +18,9 @@ void ActionList::Invoke() {
     }
     Component* c = target->GetComponentByTypeName(call.component);
     if (!c) {
-      Log::Error("No " + call.component + " on " + target->FullPath() + " for '" +
-                     call.operation + "'",
-                 target);
+      Log::Error(
+          "No " + call.component + " on " + target->FullPath() + " for '" + call.operation + "'",
+          target);
       continue;
     }
     registry.Call(*c, call.operation, call.argument, target->FullPath());
@@ -30,7 +30,8 @@ void ActionList::Invoke() {
 
 bool FieldCodec<ActionList>::Read(const Json& j, ActionList& out, LoadContext& ctx,
                                   const std::string& path) {
-  if (!j.is_array()) return ctx.Error(path, "expected an array of calls, found " + JsonKindName(j)), false;
+  if (!j.is_array())
+    return ctx.Error(path, "expected an array of calls, found " + JsonKindName(j)), false;
   out.calls().clear();
   out.calls().resize(j.size());
   for (size_t i = 0; i < j.size(); ++i) {
@@ -43,15 +44,22 @@ bool FieldCodec<ActionList>::Read(const Json& j, ActionList& out, LoadContext& c
     }
     for (auto it = node.begin(); it != node.end(); ++it) {
       std::string kp = JsonPathChild(p, it.key());
-      if (it.key() == "target") FieldCodec<Handle<GameObject>>::Read(it.value(), call.target, ctx, kp);
-      else if (it.key() == "component") FieldCodec<std::string>::Read(it.value(), call.component, ctx, kp);
-      else if (it.key() == "op") FieldCodec<std::string>::Read(it.value(), call.operation, ctx, kp);
-      else if (it.key() == "arg") FieldCodec<Value>::Read(it.value(), call.argument, ctx, kp);
-      else ctx.Error(kp, "unknown key '" + it.key() + "' in a call");
+      if (it.key() == "target")
+        FieldCodec<Handle<GameObject>>::Read(it.value(), call.target, ctx, kp);
+      else if (it.key() == "component")
+        FieldCodec<std::string>::Read(it.value(), call.component, ctx, kp);
+      else if (it.key() == "op")
+        FieldCodec<std::string>::Read(it.value(), call.operation, ctx, kp);
+      else if (it.key() == "arg")
+        FieldCodec<Value>::Read(it.value(), call.argument, ctx, kp);
+      else
+        ctx.Error(kp, "unknown key '" + it.key() + "' in a call");
     }
-    if (call.operation.empty()) ctx.Error(p, "a call needs an \"op\"");
+    if (call.operation.empty())
+      ctx.Error(p, "a call needs an \"op\"");
     else if (!TypeRegistry::Global().AnyTypeHasOperation(call.operation))
-      ctx.Error(JsonPathChild(p, "op"), "no registered type has an operation '" + call.operation + "'");
+      ctx.Error(JsonPathChild(p, "op"),
+                "no registered type has an operation '" + call.operation + "'");
   }
   return true;
 }

@@ -34,11 +34,14 @@ class AssetStore {
   template <class T>
   std::shared_ptr<T> Load(const std::string& path) {
     auto key = std::make_pair(std::type_index(typeid(T)), path);
-    if (auto it = cache_.find(key); it != cache_.end()) return std::static_pointer_cast<T>(it->second);
+    if (auto it = cache_.find(key); it != cache_.end())
+      return std::static_pointer_cast<T>(it->second);
     auto loader = FindLoader(typeid(T));
     std::shared_ptr<T> asset;
-    if (!loader) ReportNoLoader(typeid(T).name(), path);
-    else asset = std::static_pointer_cast<T>((*loader)(*this, path));
+    if (!loader)
+      ReportNoLoader(typeid(T).name(), path);
+    else
+      asset = std::static_pointer_cast<T>((*loader)(*this, path));
     cache_[key] = asset;
     return asset;
   }
@@ -77,7 +80,8 @@ class AssetStore {
 
   static inline AssetStore* current_ = nullptr;
   std::string root_;
-  std::unordered_map<std::pair<std::type_index, std::string>, std::shared_ptr<void>, KeyHash> cache_;
+  std::unordered_map<std::pair<std::type_index, std::string>, std::shared_ptr<void>, KeyHash>
+      cache_;
 };
 
 }  // namespace engine

@@ -21,7 +21,17 @@ struct PointerEventData;
 
 // Pointer events delivered by the event system (see engine/input).
 enum class PointerEventKind {
-  Enter, Exit, Down, Up, Click, InitializeDrag, BeginDrag, Drag, EndDrag, Drop, Scroll
+  Enter,
+  Exit,
+  Down,
+  Up,
+  Click,
+  InitializeDrag,
+  BeginDrag,
+  Drag,
+  EndDrag,
+  Drop,
+  Scroll
 };
 
 class Component : public Reflected {
@@ -91,9 +101,9 @@ class Component : public Reflected {
   bool created_ = false;
   bool started_ = false;
   bool live_ = false;
-  bool destroyed_ = false;  // OnDestroy has run
+  bool destroyed_ = false;   // OnDestroy has run
   bool destroying_ = false;  // marked for destruction on its own
-  int liveIndex_ = -1;      // slot in the engine's list of live components
+  int liveIndex_ = -1;       // slot in the engine's list of live components
 };
 
 }  // namespace engine

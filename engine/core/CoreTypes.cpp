@@ -18,8 +18,10 @@ void TimedActions::Run() { m_actions.Invoke(); }
 
 Routine TimedActions::Timer() {
   do {
-    if (m_useRealTime) co_await WaitRealSeconds(m_delay);
-    else co_await WaitSeconds(m_delay);
+    if (m_useRealTime)
+      co_await WaitRealSeconds(m_delay);
+    else
+      co_await WaitSeconds(m_delay);
     Run();
   } while (m_repeat);
 }

@@ -59,9 +59,9 @@ void Engine::SetFrameClock(std::unique_ptr<FrameClock> clock) {
 
 void Engine::ReportCallbackError(const Component& c, const char* callback, const char* what) {
   const GameObject* owner = &c.gameObject();
-  Log::Error(std::string(c.typeName()) + "." + callback + " on " + owner->FullPath() +
-                 " failed: " + what,
-             owner);
+  Log::Error(
+      std::string(c.typeName()) + "." + callback + " on " + owner->FullPath() + " failed: " + what,
+      owner);
 }
 
 void Engine::MarkLive(Component& c, bool live) {
@@ -220,7 +220,8 @@ void Engine::DestroyNow(GameObject& object) {
   std::unique_ptr<GameObject> owned;
   if (GameObject* parent = object.parent_) {
     auto& siblings = parent->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == &object; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == &object; });
     if (it != siblings.end()) {
       owned = std::move(*it);
       siblings.erase(it);

@@ -31,7 +31,8 @@ bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, con
         return false;
       }
       if (!it.value().is_number()) {
-        ctx.Error(JsonPathChild(path, it.key()), "expected a number, found " + JsonKindName(it.value()));
+        ctx.Error(JsonPathChild(path, it.key()),
+                  "expected a number, found " + JsonKindName(it.value()));
         return false;
       }
       out[k - keys] = it.value().get<float>();
@@ -81,21 +82,32 @@ bool FieldCodec<Color>::Read(const Json& j, Color& out, LoadContext& ctx, const 
 
 bool FieldCodec<Value>::Read(const Json& j, Value& out, LoadContext& ctx, const std::string& path) {
   switch (j.type()) {
-    case Json::value_t::null: out = Value(); return true;
-    case Json::value_t::boolean: out = Value::Bool(j.get<bool>()); return true;
+    case Json::value_t::null:
+      out = Value();
+      return true;
+    case Json::value_t::boolean:
+      out = Value::Bool(j.get<bool>());
+      return true;
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: out = Value::Int(j.get<int>()); return true;
-    case Json::value_t::number_float: out = Value::Float(j.get<float>()); return true;
-    case Json::value_t::string: out = Value::Text(j.get<std::string>()); return true;
+    case Json::value_t::number_unsigned:
+      out = Value::Int(j.get<int>());
+      return true;
+    case Json::value_t::number_float:
+      out = Value::Float(j.get<float>());
+      return true;
+    case Json::value_t::string:
+      out = Value::Text(j.get<std::string>());
+      return true;
     case Json::value_t::object: {
       std::string id;
       if (!detail::ReadRefId(j, id, nullptr, ctx, path)) return false;
-      ctx.DeferReference(id, path, [&out](GameObject* o) { out = Value::Object(Handle<GameObject>(o)); });
+      ctx.DeferReference(id, path,
+                         [&out](GameObject* o) { out = Value::Object(Handle<GameObject>(o)); });
       return true;
     }
     default:
-      ctx.Error(path, "expected an argument (text, number, bool or reference), found " +
-                          JsonKindName(j));
+      ctx.Error(path,
+                "expected an argument (text, number, bool or reference), found " + JsonKindName(j));
       return false;
   }
 }

@@ -63,7 +63,8 @@ std::string EnumToName(E value) {
 template <>
 struct FieldCodec<bool> {
   static bool Read(const Json& j, bool& out, LoadContext& ctx, const std::string& path) {
-    if (!j.is_boolean()) return ctx.Error(path, "expected a boolean, found " + JsonKindName(j)), false;
+    if (!j.is_boolean())
+      return ctx.Error(path, "expected a boolean, found " + JsonKindName(j)), false;
     out = j.get<bool>();
     return true;
   }
@@ -82,7 +83,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static bool Read(const Json& j, T& out, LoadContext& ctx, const std::string& path) {
-    if (!j.is_number()) return ctx.Error(path, "expected a number, found " + JsonKindName(j)), false;
+    if (!j.is_number())
+      return ctx.Error(path, "expected a number, found " + JsonKindName(j)), false;
     out = j.get<T>();
     return true;
   }
@@ -91,7 +93,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
 template <>
 struct FieldCodec<std::string> {
   static bool Read(const Json& j, std::string& out, LoadContext& ctx, const std::string& path) {
-    if (!j.is_string()) return ctx.Error(path, "expected a string, found " + JsonKindName(j)), false;
+    if (!j.is_string())
+      return ctx.Error(path, "expected a string, found " + JsonKindName(j)), false;
     out = j.get<std::string>();
     return true;
   }
@@ -105,8 +108,9 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
       return true;
     }
     if (j.is_string() && EnumFromName(j.get<std::string>(), out)) return true;
-    ctx.Error(path, j.is_string() ? "unknown value '" + j.get<std::string>() + "'"
-                                  : "expected an enumeration name or integer, found " + JsonKindName(j));
+    ctx.Error(path, j.is_string()
+                        ? "unknown value '" + j.get<std::string>() + "'"
+                        : "expected an enumeration name or integer, found " + JsonKindName(j));
     return false;
   }
 };
@@ -157,7 +161,8 @@ struct FieldCodec<std::vector<T>> {
     // A broken item is reported and left at its default so indices stay meaningful.
     out.clear();
     out.resize(j.size());
-    for (size_t i = 0; i < j.size(); ++i) FieldCodec<T>::Read(j[i], out[i], ctx, JsonPathChild(path, i));
+    for (size_t i = 0; i < j.size(); ++i)
+      FieldCodec<T>::Read(j[i], out[i], ctx, JsonPathChild(path, i));
     return true;
   }
 };
@@ -166,7 +171,8 @@ template <class T>
 struct FieldCodec<std::map<std::string, T>> {
   static bool Read(const Json& j, std::map<std::string, T>& out, LoadContext& ctx,
                    const std::string& path) {
-    if (!j.is_object()) return ctx.Error(path, "expected an object, found " + JsonKindName(j)), false;
+    if (!j.is_object())
+      return ctx.Error(path, "expected an object, found " + JsonKindName(j)), false;
     out.clear();
     for (auto it = j.begin(); it != j.end(); ++it)
       FieldCodec<T>::Read(it.value(), out[it.key()], ctx, JsonPathChild(path, it.key()));
@@ -208,8 +214,10 @@ struct FieldCodec<Handle<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> 
     }
     ctx.DeferReference(id, path, [&out, &ctx, path, id, typeName](GameObject* o) {
       T* found = nullptr;
-      if (typeName.empty()) found = o->GetComponent<T>();
-      else found = dynamic_cast<T*>(o->GetComponentByTypeName(typeName));
+      if (typeName.empty())
+        found = o->GetComponent<T>();
+      else
+        found = dynamic_cast<T*>(o->GetComponentByTypeName(typeName));
       if (!found) {
         ctx.Error(path, "object '" + id + "' has no component " +
                             (typeName.empty() ? std::string("of the expected type") : typeName));
@@ -268,7 +276,9 @@ class StructBuilder {
 };
 
 template <class S>
-concept Describable = requires(StructBuilder<S>& b) { S::Describe(b); };
+concept Describable = requires(StructBuilder<S>& b) {
+  S::Describe(b);
+};
 
 template <Describable S>
 struct FieldCodec<S> {
@@ -281,7 +291,8 @@ struct FieldCodec<S> {
     return builder;
   }
   static bool Read(const Json& j, S& out, LoadContext& ctx, const std::string& path) {
-    if (!j.is_object()) return ctx.Error(path, "expected an object, found " + JsonKindName(j)), false;
+    if (!j.is_object())
+      return ctx.Error(path, "expected an object, found " + JsonKindName(j)), false;
     auto& fields = Fields().fields();
     for (auto it = j.begin(); it != j.end(); ++it) {
       auto f = fields.find(it.key());

@@ -83,8 +83,7 @@ Component* GameObject::AddComponent(std::string_view typeName) {
   auto made = info->Create();
   auto* component = dynamic_cast<Component*>(made.get());
   if (!component) {
-    Log::Error("'" + std::string(typeName) + "' is not a component type that can be created",
-               this);
+    Log::Error("'" + std::string(typeName) + "' is not a component type that can be created", this);
     return nullptr;
   }
   made.release();

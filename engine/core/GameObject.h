@@ -60,7 +60,9 @@ class GameObject {
   }
   // By registered type name; logs and returns null for an unknown type.
   Component* AddComponent(std::string_view typeName);
-  Component* AttachComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
+  Component* AttachComponent(std::unique_ptr<Component> component) {
+    return Attach(std::move(component));
+  }
 
   template <class T>
   T* GetComponent() const {

@@ -76,7 +76,9 @@ struct Routine::ChildAwaiter {
   bool await_suspend(Handle parent);
   void await_resume() const noexcept {}
 };
-inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this)}; }
+inline Routine::ChildAwaiter Routine::operator co_await() && {
+  return ChildAwaiter{std::move(*this)};
+}
 
 // Tells whether a routine still runs and lets its owner stop it.
 class RoutineHandle {

@@ -85,11 +85,16 @@ bool RoutineScheduler::Ready(const RoutineState& state) const {
   bool laterFrame = time_.frameCount() > w.suspendFrame;
   switch (w.kind) {
     case WaitKind::None:
-    case WaitKind::Frame: return laterFrame;
-    case WaitKind::GameSeconds: return laterFrame && time_.timeAsDouble() >= w.until - 1e-9;
-    case WaitKind::RealSeconds: return laterFrame && time_.realtimeSinceStartup() >= w.until - 1e-9;
-    case WaitKind::Condition: return laterFrame && (!w.condition || w.condition());
-    case WaitKind::Child: return !w.child || w.child->done;
+    case WaitKind::Frame:
+      return laterFrame;
+    case WaitKind::GameSeconds:
+      return laterFrame && time_.timeAsDouble() >= w.until - 1e-9;
+    case WaitKind::RealSeconds:
+      return laterFrame && time_.realtimeSinceStartup() >= w.until - 1e-9;
+    case WaitKind::Condition:
+      return laterFrame && (!w.condition || w.condition());
+    case WaitKind::Child:
+      return !w.child || w.child->done;
   }
   return true;
 }

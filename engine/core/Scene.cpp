@@ -49,8 +49,10 @@ GameObject* Scene::FindByName(std::string_view name) const {
 void Scene::AddRoot(std::unique_ptr<GameObject> object, int index) {
   object->scene_ = this;
   object->parent_ = nullptr;
-  if (index < 0 || index >= static_cast<int>(roots_.size())) roots_.push_back(std::move(object));
-  else roots_.insert(roots_.begin() + index, std::move(object));
+  if (index < 0 || index >= static_cast<int>(roots_.size()))
+    roots_.push_back(std::move(object));
+  else
+    roots_.insert(roots_.begin() + index, std::move(object));
 }
 
 std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* object) {

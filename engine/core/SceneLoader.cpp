@@ -142,7 +142,8 @@ GameObject* SceneLoader::BuildObject(const Json& node, const std::string& path, 
     if (base->contains("components"))
       inner.BuildComponents(*object, (*base)["components"], JsonPathChild(basePath, "components"));
     if (base->contains("children"))
-      inner.BuildChildren(*object, (*base)["children"], JsonPathChild(basePath, "children"), depth + 1);
+      inner.BuildChildren(*object, (*base)["children"], JsonPathChild(basePath, "children"),
+                          depth + 1);
     // The template's own ids stay local to the instance.
     inner.context_.ResolveReferences([&](const std::string& id) -> GameObject* {
       auto it = inner.ids_.find(id);
@@ -173,8 +174,10 @@ void SceneLoader::ApplyObjectKeys(GameObject& object, const Json& node, const st
     if (key == "id") {
       std::string id;
       if (FieldCodec<std::string>::Read(v, id, context_, p)) {
-        if (ids_.count(id)) context_.Error(p, "duplicate id '" + id + "'");
-        else ids_[id] = &object;
+        if (ids_.count(id))
+          context_.Error(p, "duplicate id '" + id + "'");
+        else
+          ids_[id] = &object;
       }
     } else if (key == "name") {
       std::string name;
@@ -185,13 +188,17 @@ void SceneLoader::ApplyObjectKeys(GameObject& object, const Json& node, const st
     } else if (key == "layer") {
       if (v.is_string()) {
         int layer = Layers::NameToLayer(v.get<std::string>());
-        if (layer < 0) context_.Error(p, "unknown layer '" + v.get<std::string>() + "'");
-        else object.SetLayer(layer);
+        if (layer < 0)
+          context_.Error(p, "unknown layer '" + v.get<std::string>() + "'");
+        else
+          object.SetLayer(layer);
       } else {
         int layer = 0;
         if (FieldCodec<int>::Read(v, layer, context_, p)) {
-          if (layer < 0 || layer >= Layers::kCount) context_.Error(p, "layer out of range");
-          else object.SetLayer(layer);
+          if (layer < 0 || layer >= Layers::kCount)
+            context_.Error(p, "layer out of range");
+          else
+            object.SetLayer(layer);
         }
       }
     } else if (key == "active") {
@@ -205,8 +212,10 @@ void SceneLoader::ApplyObjectKeys(GameObject& object, const Json& node, const st
       if (FieldCodec<float>::Read(v, r, context_, p)) object.transform().SetLocalRotation(r);
     } else if (key == "scale") {
       Vec2 s = object.transform().localScale();
-      if (v.is_number()) object.transform().SetLocalScale({v.get<float>(), v.get<float>()});
-      else if (FieldCodec<Vec2>::Read(v, s, context_, p)) object.transform().SetLocalScale(s);
+      if (v.is_number())
+        object.transform().SetLocalScale({v.get<float>(), v.get<float>()});
+      else if (FieldCodec<Vec2>::Read(v, s, context_, p))
+        object.transform().SetLocalScale(s);
     }
   }
 }

@@ -53,8 +53,7 @@ class SceneLoader {
   GameObject* BuildNode(const Json& node, const std::string& path, Transform* parent);
 
  private:
-  GameObject* BuildObject(const Json& node, const std::string& path, Transform* parent,
-                          int depth);
+  GameObject* BuildObject(const Json& node, const std::string& path, Transform* parent, int depth);
   void ApplyObjectKeys(GameObject& object, const Json& node, const std::string& path);
   void BuildComponents(GameObject& object, const Json& list, const std::string& path);
   void BuildChildren(GameObject& object, const Json& list, const std::string& path, int depth);

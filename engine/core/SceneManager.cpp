@@ -196,7 +196,8 @@ void SceneManager::Update() {
   // Finish unloads whose objects were destroyed at the end of the previous frame.
   for (auto& op : unloads_) {
     Scene* scene = op->scene_;
-    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == scene; });
+    auto it =
+        std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == scene; });
     if (it == scenes_.end()) continue;
     DestroyScene(*scene);
     sceneUnloaded.Invoke(*scene);
@@ -208,7 +209,8 @@ void SceneManager::Update() {
           break;
         }
     }
-    scenes_.erase(std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == scene; }));
+    scenes_.erase(
+        std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == scene; }));
     op->scene_ = nullptr;
     op->progress_ = 1;
     op->done_ = true;
@@ -222,7 +224,8 @@ void SceneManager::Update() {
       load.parsed = true;
       auto doc = engine_.assets().Load<JsonDocument>(load.path);
       load.loader = std::make_unique<SceneLoader>(
-          *load.scene, doc ? std::shared_ptr<const Json>(doc, &doc->root) : std::make_shared<const Json>(),
+          *load.scene,
+          doc ? std::shared_ptr<const Json>(doc, &doc->root) : std::make_shared<const Json>(),
           load.path, &engine_.assets());
       if (!doc || !load.loader->Begin()) {
         // The scene stays empty; the game goes on and is told through the failed flag.
@@ -326,8 +329,8 @@ GameObject* Instantiate(const GameObject& original, Transform* parent) {
     return nullptr;
   }
   Scene* scene = parent ? parent->gameObject().scene() : original.scene();
-  GameObject* copy = Engine::Current().scenes().InstantiateDocument(*source->node, source->file,
-                                                                    parent, scene);
+  GameObject* copy =
+      Engine::Current().scenes().InstantiateDocument(*source->node, source->file, parent, scene);
   if (copy && !parent) {
     // A copy without a parent lands where the original stands in the world.
     copy->transform().SetPosition(original.transform().position());

@@ -89,7 +89,8 @@ class SceneManager {
   struct PendingUnload;
   Scene* NewScene(const std::string& name, const std::string& path, int buildIndex);
   void Activate(Scene& scene, SceneLoader& loader);
-  void ActivateObjects(const std::vector<GameObject*>& roots, const std::vector<GameObject*>& created);
+  void ActivateObjects(const std::vector<GameObject*>& roots,
+                       const std::vector<GameObject*>& created);
   void FinishLoad(PendingLoad& load);
   void UnloadOthers(Scene* keep);
 

@@ -16,7 +16,7 @@ Affine2D Affine2D::Compose(Vec2 t, float rotationDeg, Vec2 s) {
 }
 
 Affine2D Affine2D::operator*(const Affine2D& o) const {
-  return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+  return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
           b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
@@ -106,8 +106,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Scene* oldScene = owner_.scene();
   if (owner_.parent_) {
     auto& siblings = owner_.parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(),
-                           [&](auto& p) { return p.get() == &owner_; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == &owner_; });
     self = std::move(*it);
     siblings.erase(it);
   } else if (oldScene) {

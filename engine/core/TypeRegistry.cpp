@@ -122,7 +122,8 @@ bool TypeRegistry::Call(Reflected& target, std::string_view operation, const Val
   const TypeInfo* type = TypeOf(target);
   std::string at = where.empty() ? std::string() : " on " + where;
   if (!type) {
-    Log::Error("Cannot call '" + std::string(operation) + "'" + at + ": the type is not registered");
+    Log::Error("Cannot call '" + std::string(operation) + "'" + at +
+               ": the type is not registered");
     return false;
   }
   const OperationInfo* op = type->FindOperation(operation);

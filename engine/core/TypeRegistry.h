@@ -155,32 +155,33 @@ class TypeBuilder {
 
   template <class M>
   TypeBuilder& Field(const std::string& name, M T::*member) {
-    info_.fields_.push_back({name, [member](Reflected& o, const Json& j, LoadContext& ctx,
-                                            const std::string& path) {
-                               return FieldCodec<M>::Read(j, static_cast<T&>(o).*member, ctx, path);
-                             }});
+    info_.fields_.push_back(
+        {name, [member](Reflected& o, const Json& j, LoadContext& ctx, const std::string& path) {
+           return FieldCodec<M>::Read(j, static_cast<T&>(o).*member, ctx, path);
+         }});
     return *this;
   }
-  TypeBuilder& CustomField(const std::string& name,
-                           std::function<bool(T&, const Json&, LoadContext&, const std::string&)> read) {
-    info_.fields_.push_back({name, [read](Reflected& o, const Json& j, LoadContext& ctx,
-                                          const std::string& path) {
-                               return read(static_cast<T&>(o), j, ctx, path);
-                             }});
+  TypeBuilder& CustomField(
+      const std::string& name,
+      std::function<bool(T&, const Json&, LoadContext&, const std::string&)> read) {
+    info_.fields_.push_back(
+        {name, [read](Reflected& o, const Json& j, LoadContext& ctx, const std::string& path) {
+           return read(static_cast<T&>(o), j, ctx, path);
+         }});
     return *this;
   }
 
   template <class R>
   TypeBuilder& Op(const std::string& name, R (T::*fn)()) {
-    info_.operations_.push_back({name, ArgKind::None, "none",
-                                 [fn](Reflected& o, const Value& v, std::string& err) {
-                                   if (v.kind() != ArgKind::None) {
-                                     err = "takes no argument, got " + v.Describe();
-                                     return false;
-                                   }
-                                   (static_cast<T&>(o).*fn)();
-                                   return true;
-                                 }});
+    info_.operations_.push_back(
+        {name, ArgKind::None, "none", [fn](Reflected& o, const Value& v, std::string& err) {
+           if (v.kind() != ArgKind::None) {
+             err = "takes no argument, got " + v.Describe();
+             return false;
+           }
+           (static_cast<T&>(o).*fn)();
+           return true;
+         }});
     return *this;
   }
   template <class R, class A>
@@ -221,7 +222,9 @@ class TypeBuilder {
 };
 
 template <class T>
-concept SelfDescribing = requires(TypeBuilder<T>& b) { T::Describe(b); };
+concept SelfDescribing = requires(TypeBuilder<T>& b) {
+  T::Describe(b);
+};
 
 class TypeRegistry {
  public:

@@ -130,8 +130,9 @@ bool GameSettings::GetAvailableRewards(const std::string& missionID) {
     if (r.missionID == missionID && !r.IsReceived) open.push_back(&r);
   if (open.empty()) return false;
   RewardItemDataSettings* chosen =
-      open.size() == 1 ? open[0]
-                       : open[GameFoundation::Probabilities::GetRndBetween(0, static_cast<int>(open.size()))];
+      open.size() == 1
+          ? open[0]
+          : open[GameFoundation::Probabilities::GetRndBetween(0, static_cast<int>(open.size()))];
   actualRewardItem_ = chosen;
   chosen->IsReceived = true;
   SaveRewardData();
@@ -164,15 +165,17 @@ std::string GameSettings::GetRandomVoice(bool isCorrect) const {
   const auto& keys = isCorrect ? keys_correctActionVoice : keys_wrongActionVoice;
   // No keys authored means no voice, not a draw from an empty range.
   if (keys.empty()) return {};
-  const std::string& key = keys[GameFoundation::Probabilities::GetRndBetween(0, static_cast<int>(keys.size()))];
+  const std::string& key =
+      keys[GameFoundation::Probabilities::GetRndBetween(0, static_cast<int>(keys.size()))];
   auto* root = RootConfig::Instance();
   return root ? root->localizationData.GetLocalizedAudio(key) : std::string();
 }
 
 ThemeDataSettings* GameSettings::GetThemeData(const std::string& themeSceneID) {
   if (themeSceneID.empty())
-    throw std::invalid_argument("GameSettings.GetThemeData Значение переданного аргумента themeSceneID = " +
-                                themeSceneID + " не верно (Null or Empty)");
+    throw std::invalid_argument(
+        "GameSettings.GetThemeData Значение переданного аргумента themeSceneID = " + themeSceneID +
+        " не верно (Null or Empty)");
   for (auto& t : themeDataSettings)
     if (t.themeSceneID == themeSceneID) return &t;
   return nullptr;

@@ -34,7 +34,8 @@ void RootConfig::Initialize() {
   auto* assets = engine::AssetStore::Current();
   auto doc = assets ? assets->Load<engine::JsonDocument>(kRootPath) : nullptr;
   if (!doc) {
-    engine::Log::Error("RootConfig is missing (" + std::string(kRootPath) + "): starting with an empty catalogue");
+    engine::Log::Error("RootConfig is missing (" + std::string(kRootPath) +
+                       "): starting with an empty catalogue");
     instance_ = std::make_unique<RootConfig>();
     return;
   }
@@ -48,7 +49,8 @@ void RootConfig::InitializeFrom(const engine::Json& document, const std::string&
     ctx.Error("", "expected an object");
   } else {
     for (auto it = document.begin(); it != document.end(); ++it)
-      if (it.key() != "gameSettings" && it.key() != "localizationData" && it.key() != "snowmansData")
+      if (it.key() != "gameSettings" && it.key() != "localizationData" &&
+          it.key() != "snowmansData")
         ctx.Error(engine::JsonPathChild("", it.key()), "unknown key '" + it.key() + "'");
     ReadSection(document, "gameSettings", config->gameSettings, ctx);
     ReadSection(document, "localizationData", config->localizationData, ctx);

@@ -21,7 +21,8 @@ nlohmann::ordered_json StorageDataSystem::SaveCell::ToJson() const {
   return cell;
 }
 
-std::optional<StorageDataSystem::SaveCell> StorageDataSystem::SaveCell::FromJson(const engine::Json& json) {
+std::optional<StorageDataSystem::SaveCell> StorageDataSystem::SaveCell::FromJson(
+    const engine::Json& json) {
   if (!json.is_object()) return std::nullopt;
   SaveCell cell;
   auto it = json.find("saveData");

@@ -18,7 +18,8 @@ class StorageDataSystem {
 
   struct SaveCell {
     SaveCell() = default;
-    explicit SaveCell(std::string name) : SaveName(std::move(name)), saveData(std::vector<SaveContainer>{}) {}
+    explicit SaveCell(std::string name)
+        : SaveName(std::move(name)), saveData(std::vector<SaveContainer>{}) {}
     std::string SaveName;  // the key; not stored
     std::optional<std::vector<SaveContainer>> saveData;
 

@@ -19,11 +19,16 @@ bool IsValidUtf8(const std::vector<unsigned char>& s) {
   while (i < s.size()) {
     unsigned char c = s[i];
     size_t extra;
-    if (c < 0x80) extra = 0;
-    else if ((c >> 5) == 0x6) extra = 1;
-    else if ((c >> 4) == 0xE) extra = 2;
-    else if ((c >> 3) == 0x1E) extra = 3;
-    else return false;
+    if (c < 0x80)
+      extra = 0;
+    else if ((c >> 5) == 0x6)
+      extra = 1;
+    else if ((c >> 4) == 0xE)
+      extra = 2;
+    else if ((c >> 3) == 0x1E)
+      extra = 3;
+    else
+      return false;
     if (i + extra >= s.size() + (extra == 0 ? 1 : 0) || (extra > 0 && i + extra > s.size() - 1))
       return false;
     for (size_t k = 1; k <= extra; ++k)
@@ -39,7 +44,8 @@ std::vector<unsigned char> DataEncoder::FromStringToBytes(const std::string& dat
 }
 
 std::string DataEncoder::FromBytesToString(const std::vector<unsigned char>& data) {
-  if (!IsValidUtf8(data)) throw std::runtime_error("DataEncoder.FromBytesToString() Encoding error.");
+  if (!IsValidUtf8(data))
+    throw std::runtime_error("DataEncoder.FromBytesToString() Encoding error.");
   return std::string(data.begin(), data.end());
 }
 
@@ -76,7 +82,9 @@ void DataEncoder::WriteToFile(const std::string& text) {
   if (!out) engine::Log::Warning("DataEncoder.WriteToFile() Wrong format!");
 }
 
-void DataEncoder::WriteToFile(const std::vector<unsigned char>& bytes) { WriteToFile(ToHex(bytes)); }
+void DataEncoder::WriteToFile(const std::vector<unsigned char>& bytes) {
+  WriteToFile(ToHex(bytes));
+}
 
 std::string DataEncoder::ReadFromFile() {
   std::ifstream in(FilePath(), std::ios::binary);
@@ -84,7 +92,8 @@ std::string DataEncoder::ReadFromFile() {
   std::ostringstream ss;
   ss << in.rdbuf();
   std::vector<unsigned char> bytes;
-  if (!FromHex(ss.str(), bytes)) throw std::runtime_error("DataEncoder.ReadFromFile()  Wrong data format in file!");
+  if (!FromHex(ss.str(), bytes))
+    throw std::runtime_error("DataEncoder.ReadFromFile()  Wrong data format in file!");
   try {
     return FromBytesToString(bytes);
   } catch (const std::exception&) {

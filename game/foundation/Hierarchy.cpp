@@ -8,7 +8,8 @@ namespace GameFoundation {
 void Hierarchy::RemoveChildObjects(engine::GameObject* parent) {
   if (!parent) return;
   auto& t = parent->transform();
-  for (int i = 0; i < t.childCount(); ++i) engine::GameObject::Destroy(&t.GetChild(i)->gameObject());
+  for (int i = 0; i < t.childCount(); ++i)
+    engine::GameObject::Destroy(&t.GetChild(i)->gameObject());
 }
 
 std::vector<engine::Vec2> SimpleShape::GetVector2(int points, float radius) {

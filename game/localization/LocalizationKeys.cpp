@@ -11,18 +11,23 @@ std::vector<std::pair<const char*, int>> Build(std::initializer_list<const char*
 #define BW_ENUM_NAME(name) #name,
 }  // namespace
 
-const std::vector<std::pair<const char*, int>>& engine::EnumNames<LocalizationLibrary::Language>::List() {
+const std::vector<std::pair<const char*, int>>&
+engine::EnumNames<LocalizationLibrary::Language>::List() {
   static const std::vector<std::pair<const char*, int>> list = {{"RU", 0}, {"EN", 1}};
   return list;
 }
 
-const std::vector<std::pair<const char*, int>>& engine::EnumNames<LocalizationLibrary::KEY_TEXT>::List() {
-  static const auto list = Build<LocalizationLibrary::KEY_TEXT>({BW_KEY_TEXT_MEMBERS(BW_ENUM_NAME)});
+const std::vector<std::pair<const char*, int>>&
+engine::EnumNames<LocalizationLibrary::KEY_TEXT>::List() {
+  static const auto list =
+      Build<LocalizationLibrary::KEY_TEXT>({BW_KEY_TEXT_MEMBERS(BW_ENUM_NAME)});
   return list;
 }
 
-const std::vector<std::pair<const char*, int>>& engine::EnumNames<LocalizationLibrary::KEY_IMAGE>::List() {
-  static const auto list = Build<LocalizationLibrary::KEY_IMAGE>({BW_KEY_IMAGE_MEMBERS(BW_ENUM_NAME)});
+const std::vector<std::pair<const char*, int>>&
+engine::EnumNames<LocalizationLibrary::KEY_IMAGE>::List() {
+  static const auto list =
+      Build<LocalizationLibrary::KEY_IMAGE>({BW_KEY_IMAGE_MEMBERS(BW_ENUM_NAME)});
   return list;
 }
 

@@ -7,6 +7,8 @@ namespace LocalizationLibrary {
 
 enum class Language : int { RU = 0, EN = 1 };
 
+// The key lists keep their hand-made line groups.
+// clang-format off
 #define BW_KEY_TEXT_MEMBERS(X)                                                                   \
   X(none) X(TEXT_ApplicationVersion) X(TEXT_Authors) X(TEXT_Authors_Development)                 \
   X(TEXT_Authors_GameDesign) X(TEXT_Authors_GrphicDesign) X(TEXT_Authors_PartnerMarketing)       \
@@ -29,6 +31,7 @@ enum class Language : int { RU = 0, EN = 1 };
   X(IMAGE_KittensGoDiving) X(IMAGE_WildAdventure) X(IMAGE_LookingForAWhale) X(IMAGE_Lifeguards)  \
   X(IMAGE_FirstAirplaneAdventure) X(IMAGE_NewYearsEve) X(IMAGE_SnowSculptures)                   \
   X(IMAGE_OurGameLink1) X(IMAGE_OurGameLink2)
+// clang-format on
 
 #define BW_ENUM_MEMBER(name) name,
 enum class KEY_TEXT : int { BW_KEY_TEXT_MEMBERS(BW_ENUM_MEMBER) };

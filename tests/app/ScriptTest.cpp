@@ -10,13 +10,14 @@ using namespace automation;
 TEST(ScriptParseTest, CommandsConditionsAndLimits) {
   Script s;
   std::string error;
-  ASSERT_TRUE(ParseScript("# comment\n"
-                          "tap Window/StartButton\n"
-                          "drag Suitcase1 \"Belt Zone\" 0.8   # trailing comment\n"
-                          "until screen Title 5\n"
-                          "until step 3\n"
-                          "expect not log \"two words\"\n",
-                          s, error))
+  ASSERT_TRUE(
+      ParseScript("# comment\n"
+                  "tap Window/StartButton\n"
+                  "drag Suitcase1 \"Belt Zone\" 0.8   # trailing comment\n"
+                  "until screen Title 5\n"
+                  "until step 3\n"
+                  "expect not log \"two words\"\n",
+                  s, error))
       << error;
   ASSERT_EQ(s.commands.size(), 5u);
   EXPECT_EQ(s.commands[0].args, std::vector<std::string>{"Window/StartButton"});
@@ -56,9 +57,11 @@ TEST_F(ScriptRunTest, TargetsMatchTheEndOfActivePathsAndFailuresSayWhy) {
   auto* other = engine::GameObject::Create("Other");
   engine::GameObject::Create("ConfirmButton", &other->transform())->SetActive(false);
   ScriptRunner runner(engine_, nullptr);
-  EXPECT_EQ(runner.FindTarget("MissionEndWindow/ConfirmButton"), window->transform().GetChild(0)->gameObject().handle().Get());
+  EXPECT_EQ(runner.FindTarget("MissionEndWindow/ConfirmButton"),
+            window->transform().GetChild(0)->gameObject().handle().Get());
   EXPECT_EQ(runner.FindTarget("Other/ConfirmButton"), nullptr);  // inactive
-  EXPECT_EQ(runner.FindTarget("Test:ConfirmButton"), &window->transform().GetChild(0)->gameObject());
+  EXPECT_EQ(runner.FindTarget("Test:ConfirmButton"),
+            &window->transform().GetChild(0)->gameObject());
   EXPECT_EQ(runner.FindTarget("Nowhere:ConfirmButton"), nullptr);
   engine::Vec2 p;
   std::string error;
@@ -70,6 +73,7 @@ TEST_F(ScriptRunTest, TargetsMatchTheEndOfActivePathsAndFailuresSayWhy) {
   Script s;
   ASSERT_TRUE(ParseScript("frames 2\nexpect inactive MissionEndWindow\n", s, error));
   EXPECT_EQ(runner.Run(s), 1);
-  EXPECT_EQ(log_.Errors(), std::vector<std::string>{"script:2: expected inactive MissionEndWindow, found it is active"});
+  EXPECT_EQ(log_.Errors(), std::vector<std::string>{
+                               "script:2: expected inactive MissionEndWindow, found it is active"});
   EXPECT_EQ(engine_.time().frameCount(), 2);
 }

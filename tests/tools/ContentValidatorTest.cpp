@@ -185,8 +185,7 @@ const BrokenContent kBrokenContent[] = {
        Settings(c)["missionDataSettings"].push_back({{"sceneBuildIndex", -1}});
        Settings(c)["missionDataSettings"][0]["missionScene"]["scenePath"] = "scenes/start.json";
        Settings(c)["themeDataSettings"] = {
-           {{"sceneBuildIndex", 0}, {"themeIcon", "pictures/gone.png"}},
-           {{"sceneBuildIndex", -1}}};
+           {{"sceneBuildIndex", 0}, {"themeIcon", "pictures/gone.png"}}, {{"sceneBuildIndex", -1}}};
        Settings(c)["rewardItems"] = {{{"itemUnlockSprite", "pictures/card.png"}}};
        c.SaveRootConfig();
      },

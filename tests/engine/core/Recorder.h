@@ -53,4 +53,6 @@ class Recorder : public engine::Component {
   std::string label_;
 };
 
-inline void RegisterRecorderTypes() { engine::TypeRegistry::Global().Register<Recorder>("Recorder"); }
+inline void RegisterRecorderTypes() {
+  engine::TypeRegistry::Global().Register<Recorder>("Recorder");
+}

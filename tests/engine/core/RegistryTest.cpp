@@ -46,7 +46,8 @@ struct BadCall {
 TEST_F(RegistryTest, UnknownNamesAndWrongArgumentsAreReportedAndNotCalled) {
   const BadCall cases[] = {
       {"Explode", Value(), "Recorder has no operation 'Explode' on Target"},
-      {"SetCount", Value::Float(1.5f), "Recorder.SetCount on Target: expected an integer, got float 1.500000"},
+      {"SetCount", Value::Float(1.5f),
+       "Recorder.SetCount on Target: expected an integer, got float 1.500000"},
       {"SetCount", Value(), "Recorder.SetCount on Target: expected an integer, got no argument"},
       {"Ping", Value::Int(1), "Recorder.Ping on Target: takes no argument, got integer 1"},
       {"Say", Value::Bool(true), "Recorder.Say on Target: expected text, got bool true"},
@@ -66,7 +67,8 @@ TEST_F(RegistryTest, CallOnObjectReachesEveryComponentWithTheOperation) {
   EXPECT_TRUE(TypeRegistry::Global().CallOnObject(*object_, "Ping", Value()));
   EXPECT_EQ(Recorder::log(), (std::vector<std::string>{"r.ping", "second.ping"}));
   EXPECT_FALSE(TypeRegistry::Global().CallOnObject(*object_, "Nope", Value()));
-  EXPECT_EQ(log_.Errors(), std::vector<std::string>{"No component on Target has an operation 'Nope'"});
+  EXPECT_EQ(log_.Errors(),
+            std::vector<std::string>{"No component on Target has an operation 'Nope'"});
 }
 
 TEST_F(RegistryTest, ActionListsFromDataCallOperationsAndSkipVanishedTargets) {
@@ -81,7 +83,8 @@ TEST_F(RegistryTest, ActionListsFromDataCallOperationsAndSkipVanishedTargets) {
   Recorder::log().clear();
   engine_.RunFrame();  // the timer starts; a zero delay still waits one frame
   engine_.RunFrame();
-  EXPECT_NE(std::find(Recorder::log().begin(), Recorder::log().end(), "t.say:go"), Recorder::log().end());
+  EXPECT_NE(std::find(Recorder::log().begin(), Recorder::log().end(), "t.say:go"),
+            Recorder::log().end());
   EXPECT_EQ(s->FindById("t")->GetComponent<Recorder>()->count, 3);
   EXPECT_TRUE(log_.Errors().empty());
 }

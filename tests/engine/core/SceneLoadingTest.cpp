@@ -41,9 +41,11 @@ TEST_F(SceneLoadingTest, MalformedDocumentsReportFileAndPathAndLoadTheRest) {
        "doc at /objects/0/components/0/partner: no object with id 'ghost' in this document", 1},
       {R"({"objects": [{"name": "A", "position": [1]}, {"name": "B"}]})",
        "doc at /objects/0/position: expected [x, y] or [x, y, z], found 1 numbers", 2},
-      {R"({"objects": [7, {"name": "B"}]})", "doc at /objects/0: expected an object, found an integer", 1},
+      {R"({"objects": [7, {"name": "B"}]})",
+       "doc at /objects/0: expected an object, found an integer", 1},
       {R"({"objects": {"name": "A"}})", "doc at /objects: expected an array, found an object", 0},
-      {R"({"things": []})", "doc at /: a document needs \"objects\" (a scene) or \"object\" (a template)", 0},
+      {R"({"things": []})",
+       "doc at /: a document needs \"objects\" (a scene) or \"object\" (a template)", 0},
   };
   for (const auto& c : cases) {
     log_.sink().Clear();
@@ -78,8 +80,9 @@ class AsyncLoadingTest : public SceneLoadingTest {
     Json doc;
     doc["objects"] = Json::array();
     for (int i = 0; i < n; ++i)
-      doc["objects"].push_back({{"name", "O" + std::to_string(i)},
-                                {"components", {{{"type", "Recorder"}, {"label", std::to_string(i)}}}}});
+      doc["objects"].push_back(
+          {{"name", "O" + std::to_string(i)},
+           {"components", {{{"type", "Recorder"}, {"label", std::to_string(i)}}}}});
     return doc.dump();
   }
   std::filesystem::path dir_;
@@ -100,7 +103,8 @@ TEST_F(AsyncLoadingTest, ProgressHoldsAtNinetyPercentUntilActivationIsAllowed) {
   EXPECT_LT(progress[1], 0.9f);  // built over several frames
   EXPECT_FLOAT_EQ(progress.back(), 0.9f);
   EXPECT_FALSE(op->isDone());
-  EXPECT_TRUE(Recorder::log().empty()) << Recorder::log().front();  // nothing is created before activation
+  EXPECT_TRUE(Recorder::log().empty())
+      << Recorder::log().front();  // nothing is created before activation
   EXPECT_EQ(engine.scenes().GetSceneByName("big"), nullptr);
   op->SetAllowSceneActivation(true);
   engine.RunFrame();
@@ -141,7 +145,8 @@ TEST_F(SceneLoadingTest, SurvivorsOutliveASingleModeLoad) {
   keeper->DontDestroyOnLoad();
   GameObject* doomed = GameObject::Create("Doomed");
   Handle<GameObject> hk = keeper, hd = doomed;
-  engine_.scenes().LoadSceneFromJson(Json::parse(R"({"objects": [{"name": "New"}]})"), "next", false);
+  engine_.scenes().LoadSceneFromJson(Json::parse(R"({"objects": [{"name": "New"}]})"), "next",
+                                     false);
   engine_.RunFrames(2);
   EXPECT_TRUE(hk);
   EXPECT_FALSE(hd);

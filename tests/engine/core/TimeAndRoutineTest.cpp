@@ -113,7 +113,8 @@ TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused) {
   s_->gameObject().SetActive(false);
   auto h = s_->StartRoutine(s_->Forever());
   EXPECT_FALSE(h.IsRunning());
-  EXPECT_EQ(log_.Errors(), std::vector<std::string>{"Cannot start a routine on S: the object is inactive"});
+  EXPECT_EQ(log_.Errors(),
+            std::vector<std::string>{"Cannot start a routine on S: the object is inactive"});
 }
 
 TEST_F(RoutineTest, PauseStopsGameTimeButNotRealTime) {

@@ -27,7 +27,8 @@ class ConfigsTest : public testing_support::EngineTest {
           {"item_name": "lamp", "missionID": "t2_sea", "themeTitle": "Theme02"}],
         "playableCharacters": [{"name": "Papa"}, {"name": "Mama"}, {"name": "Masha"}],
         "openSprite": "ui/open.png"
-      }})"), "test-root");
+      }})"),
+                                        "test-root");
     settings().LoadingGameData();
   }
   ~ConfigsTest() override {

@@ -67,7 +67,8 @@ TEST_F(GameSettingsTest, ADamagedRewardListWarnsAndStartsWithNothingWon) {
   store_.SetString("saverewards", "ZZZ");
   store_.SetInt("curChar", 2);
   settings().LoadingGameData();
-  EXPECT_EQ(log_.Warnings(), std::vector<std::string>{"DataEncoder.DecodeStringToClass() Wrong data format in file!"});
+  EXPECT_EQ(log_.Warnings(), std::vector<std::string>{
+                                 "DataEncoder.DecodeStringToClass() Wrong data format in file!"});
   for (auto& r : settings().rewardItems) EXPECT_FALSE(r.IsReceived);
   EXPECT_EQ(settings().themeDataSettings[0].ActiveCharacter, 2);  // nothing else is lost
 }
@@ -101,7 +102,9 @@ TEST_F(GameSettingsTest, CatalogueLookups) {
     s.GetThemeData("");
     FAIL();
   } catch (const std::exception& e) {
-    EXPECT_STREQ(e.what(), "GameSettings.GetThemeData Значение переданного аргумента themeSceneID =  не верно (Null or Empty)");
+    EXPECT_STREQ(e.what(),
+                 "GameSettings.GetThemeData Значение переданного аргумента themeSceneID =  не "
+                 "верно (Null or Empty)");
   }
   std::string icon, mark;
   s.GetActualRewardData(*s.GetRewardData("ball"), icon, mark);

@@ -55,7 +55,7 @@ TEST_F(SaveStorageTest, DamagedOrAbsentDataLoadsAsFalse) {
       {nullptr, nullptr, nullptr},
       {"7B2", "DataEncoder.DecodeStringToClass() Wrong data format in file!", nullptr},
       {"7G", "DataEncoder.DecodeStringToClass() Wrong data format in file!", nullptr},
-      {"7B7D", nullptr, nullptr},                                           // {} has no list
+      {"7B7D", nullptr, nullptr},                                               // {} has no list
       {"5B5D", nullptr, "DataEncoder.FromJsonToClass() Data type missmatch."},  // []
   };
   for (const auto& c : cases) {
@@ -64,8 +64,10 @@ TEST_F(SaveStorageTest, DamagedOrAbsentDataLoadsAsFalse) {
     if (c.stored) store_.SetString("x", c.stored);
     std::unique_ptr<StorageDataSystem::SaveCell> loaded;
     EXPECT_FALSE(StorageDataSystem::LoadData("x", loaded)) << (c.stored ? c.stored : "absent");
-    EXPECT_EQ(log_.Warnings(), c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{});
-    EXPECT_EQ(log_.Errors(), c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{});
+    EXPECT_EQ(log_.Warnings(),
+              c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{});
+    EXPECT_EQ(log_.Errors(),
+              c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{});
   }
 }
 

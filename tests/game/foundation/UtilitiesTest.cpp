@@ -35,7 +35,8 @@ TEST(DbgTest, ColouredAndFrameMessages) {
   engine::ScopedLogCapture log;
   Dbg::Log("x", engine::Color(1, 0, 0));
   DebugOutput::AddMessage("GameManager.RunGame");
-  EXPECT_EQ(log.Infos(), (std::vector<std::string>{"<color=#FF0000>x</color>", "GameManager.RunGame"}));
+  EXPECT_EQ(log.Infos(),
+            (std::vector<std::string>{"<color=#FF0000>x</color>", "GameManager.RunGame"}));
 }
 
 TEST(GeometryTest, GridCentresRowByRow) {
