@@ -4,7 +4,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 build="${BRIGHTWAY_TEST_BUILD_DIR:-$root/build/test}"
-jobs="$(nproc)"
+jobs="${BRIGHTWAY_JOBS:-$(nproc)}"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1" \
   -DBRIGHTWAY_SANITIZE=ON -DBRIGHTWAY_TESTS=ON -DBRIGHTWAY_BENCH=ON
 cmake --build "$build" -j "$jobs"
