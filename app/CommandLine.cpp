@@ -1,7 +1,10 @@
 #include "app/CommandLine.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -86,6 +89,37 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
   }
   if (!out.language.empty() && out.language != "ru" && out.language != "en") {
     error = "--lang takes ru or en";
+    return false;
+  }
+  return true;
+}
+
+bool CheckCommandLinePaths(const CommandLine& options, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!options.screenshotDir.empty()) {
+    fs::create_directories(options.screenshotDir, ec);
+    if (ec || !fs::is_directory(options.screenshotDir, ec)) {
+      error = "--screenshot-dir " + options.screenshotDir +
+              " cannot be made: " + (ec ? ec.message() : std::string("a file is in the way"));
+      return false;
+    }
+  }
+  if (!options.trace.empty()) {
+    std::FILE* file = std::fopen(options.trace.c_str(), "a");
+    if (!file) {
+      error = "--trace " + options.trace + " cannot be written: " + std::strerror(errno);
+      return false;
+    }
+    std::fclose(file);
+  }
+  if (!options.script.empty() && !fs::is_regular_file(options.script, ec)) {
+    error = "--script " + options.script +
+            (fs::exists(options.script, ec) ? " is not a regular file" : " does not exist");
+    return false;
+  }
+  if (!options.contentDir.empty() && !fs::is_directory(options.contentDir, ec)) {
+    error = "--content " + options.contentDir + " is not a folder";
     return false;
   }
   return true;

@@ -26,6 +26,9 @@ struct CommandLine {
 };
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error);
+// The folders and files the options name, checked before the game starts: the screenshot folder
+// can be made, the trace file written, the script and the content folder exist as what they are.
+bool CheckCommandLinePaths(const CommandLine& options, std::string& error);
 const char* CommandLineHelp();
 
 }  // namespace brightway

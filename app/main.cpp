@@ -1,4 +1,6 @@
 // Brightway: the command line and the main loop.
+#include <cstdio>
+
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/WindowRunner.h"
@@ -13,6 +15,10 @@ int main(int argc, char** argv) {
   if (options.help) {
     std::fputs(brightway::CommandLineHelp(), stdout);
     return 0;
+  }
+  if (!brightway::CheckCommandLinePaths(options, error)) {
+    std::fprintf(stderr, "brightway: %s\n", error.c_str());
+    return 2;
   }
   // Scripts and the tour drive frames themselves, so they run without a window.
   bool scripted = !options.script.empty() || options.tour;

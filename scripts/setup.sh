@@ -9,6 +9,8 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libbox2d-dev nlohmann-json3-dev
   fonts-dejavu-core
+  python3                        # the random-input play test
+  clang-14 libclang-rt-14-dev    # the fuzz targets (scripts/fuzz.sh): clang and libFuzzer
 )
 # Regenerating voices, sounds, title cards and emoji pictures only (docs/content-audio.md,
 # tools/art/emoji.py); the committed content does not need them.

@@ -12,3 +12,5 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
+# The fuzz targets, built with clang, each for a short fixed number of runs from its seeds.
+BRIGHTWAY_JOBS="$jobs" "$root/scripts/fuzz.sh" check "${BRIGHTWAY_FUZZ_RUNS:-2000}"

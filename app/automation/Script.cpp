@@ -1,5 +1,7 @@
 #include "app/automation/Script.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 
@@ -24,6 +26,47 @@ const std::map<std::string, size_t>& ConditionArity() {
       {"inactive", 1}, {"log", 1},   {"event", 1}, {"audio", 2},
   };
   return arity;
+}
+}  // namespace
+
+bool ParseSeconds(const std::string& word, float& out, std::string& error) {
+  char* end = nullptr;
+  double v = std::strtod(word.c_str(), &end);
+  if (word.empty() || !end || *end != '\0' || !std::isfinite(v) || v < 0 || v > kMaxScriptSeconds) {
+    error = "expected seconds from 0 to " + std::to_string(static_cast<int>(kMaxScriptSeconds)) +
+            ", found " + word;
+    return false;
+  }
+  out = static_cast<float>(v);
+  return true;
+}
+
+bool ParseFrameCount(const std::string& word, int& out, std::string& error) {
+  long v = 0;
+  auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+  if (word.empty() || ec != std::errc() || ptr != word.data() + word.size() || v < 0 ||
+      v > kMaxScriptFrames) {
+    error = "expected a whole number of frames from 0 to " + std::to_string(kMaxScriptFrames) +
+            ", found " + word;
+    return false;
+  }
+  out = static_cast<int>(v);
+  return true;
+}
+
+namespace {
+// The numbers of a parsed line, checked before anything runs.
+bool CheckNumbers(const Command& cmd, std::string& error) {
+  const auto& a = cmd.args;
+  float seconds = 0;
+  int frames = 0;
+  if (cmd.name == "wait") return ParseSeconds(a[0], seconds, error);
+  if (cmd.name == "frames") return ParseFrameCount(a[0], frames, error);
+  if (cmd.name == "hold") return ParseSeconds(a[1], seconds, error);
+  if ((cmd.name == "drag" || cmd.name == "swipe") && a.size() > 2)
+    return ParseSeconds(a[2], seconds, error);
+  if (cmd.name == "until" && !a.empty()) return ParseSeconds(a[0], seconds, error);
+  return true;
 }
 }  // namespace
 
@@ -141,6 +184,10 @@ bool ParseScript(const std::string& text, Script& out, std::string& error) {
         return false;
       }
       cmd.args.assign(words.begin() + 1, words.end());
+    }
+    if (!CheckNumbers(cmd, why)) {
+      error = "script:" + std::to_string(lineNo) + ": " + why;
+      return false;
     }
     out.commands.push_back(std::move(cmd));
   }

@@ -22,6 +22,16 @@ struct Command {
   std::string text;     // the line as written
 };
 
+// Limits on a script's numbers: beyond them a line could run for ever or overflow its counts.
+constexpr double kMaxScriptSeconds = 3600;  // one hour of game time per line
+constexpr long kMaxScriptFrames = 216000;   // the same hour in frames
+
+// A number of seconds as a script writes it: finite, 0..kMaxScriptSeconds. On failure `error`
+// says what was expected.
+bool ParseSeconds(const std::string& word, float& out, std::string& error);
+// A frame count: a whole number 0..kMaxScriptFrames.
+bool ParseFrameCount(const std::string& word, int& out, std::string& error);
+
 struct Script {
   std::vector<Command> commands;
 };

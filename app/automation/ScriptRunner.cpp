@@ -208,25 +208,22 @@ bool ScriptRunner::Drag(const std::string& from, const std::string& to, float se
 bool ScriptRunner::Execute(const Command& cmd, std::string& error) {
   const auto& a = cmd.args;
   float seconds = 0;
+  // Numbers were checked when the script was parsed; a command built in code is checked again.
   if (cmd.name == "wait") {
-    if (!ParseFloat(a[0], seconds) || seconds < 0)
-      return error = "expected seconds, found " + a[0], false;
+    if (!ParseSeconds(a[0], seconds, error)) return usageError_ = true, false;
     RunFor(seconds);
   } else if (cmd.name == "frames") {
-    float n;
-    if (!ParseFloat(a[0], n) || n < 0)
-      return error = "expected a frame count, found " + a[0], false;
-    Frames(static_cast<int>(n));
+    int n = 0;
+    if (!ParseFrameCount(a[0], n, error)) return usageError_ = true, false;
+    Frames(n);
   } else if (cmd.name == "tap") {
     return Press(a[0], 0, error);
   } else if (cmd.name == "hold") {
-    if (!ParseFloat(a[1], seconds) || seconds < 0)
-      return error = "expected seconds, found " + a[1], false;
+    if (!ParseSeconds(a[1], seconds, error)) return usageError_ = true, false;
     return Press(a[0], seconds, error);
   } else if (cmd.name == "drag" || cmd.name == "swipe") {
     seconds = 0.5f;
-    if (a.size() > 2 && (!ParseFloat(a[2], seconds) || seconds < 0))
-      return error = "expected seconds, found " + a[2], false;
+    if (a.size() > 2 && !ParseSeconds(a[2], seconds, error)) return usageError_ = true, false;
     return Drag(a[0], a[1], seconds, error);
   } else if (cmd.name == "back") {
     if (!input_) return error = "no input system for the back key", false;
@@ -234,8 +231,7 @@ bool ScriptRunner::Execute(const Command& cmd, std::string& error) {
     Frames(1);
   } else if (cmd.name == "until") {
     float limit = 30;
-    if (!a.empty() && !ParseFloat(a[0], limit))
-      return error = "expected seconds, found " + a[0], false;
+    if (!a.empty() && !ParseSeconds(a[0], limit, error)) return usageError_ = true, false;
     double end = engine_.time().realtimeSinceStartup() + limit;
     std::string found;
     while (!Evaluate(cmd.condition, found)) {
@@ -255,9 +251,15 @@ bool ScriptRunner::Execute(const Command& cmd, std::string& error) {
       engine::Log::Warning("screenshot " + a[0] + " skipped: no --screenshot-dir");
       return true;
     }
-    std::filesystem::create_directories(screenshotDir_);
+    std::error_code made;
+    std::filesystem::create_directories(screenshotDir_, made);
     std::string path = (std::filesystem::path(screenshotDir_) / (a[0] + ".png")).string();
-    if (!screenshot_(path)) return error = "cannot save the screenshot " + path, false;
+    if (made || !screenshot_(path)) {
+      usageError_ = true;
+      return error = "cannot save the screenshot " + path +
+                     (made ? ": " + made.message() : std::string()),
+             false;
+    }
   } else if (cmd.name == "quit") {
     quit_ = true;
   }
@@ -270,7 +272,7 @@ int ScriptRunner::Run(const Script& script) {
     if (!Execute(cmd, error)) {
       std::fprintf(stderr, "script:%d: %s\n", cmd.line, error.c_str());
       engine::Log::Error("script:" + std::to_string(cmd.line) + ": " + error);
-      return 1;
+      return usageError_ ? 2 : 1;
     }
     if (quit_) break;
   }

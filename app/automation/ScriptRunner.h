@@ -33,7 +33,8 @@ class ScriptRunner {
   void AddLocator(Locator locator);
   void SetScreenshotter(std::function<bool(const std::string& path)> save, std::string directory);
 
-  // Runs every command; returns the process exit code (0, or 1 after a failed line).
+  // Runs every command; returns the process exit code: 0, 1 after a failed expectation, 2 when
+  // the script cannot be carried out (a number out of range, a screenshot that cannot be saved).
   int Run(const Script& script);
   // The object a target path names: the first active object, in load order, whose path ends
   // with the given parts ("Parent/Child"), optionally "Scene:Parent/Child".
@@ -58,6 +59,7 @@ class ScriptRunner {
   struct LogTap;
   std::shared_ptr<LogTap> logTap_;
   bool quit_ = false;
+  bool usageError_ = false;
 };
 
 }  // namespace automation

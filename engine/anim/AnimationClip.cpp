@@ -185,8 +185,8 @@ std::string ClipNameFromPath(const std::string& path) {
 
 std::shared_ptr<AnimationClip> LoadAnimationClip(AssetStore& store, const std::string& path) {
   Json j;
-  std::string error;
-  if (!LoadJsonFile(store.FullPath(path), j, error)) {
+  std::string full, error;
+  if (!store.Locate(path, full, error) || !LoadJsonFile(full, j, error)) {
     Log::Error("Cannot load " + path + ": " + error);
     return nullptr;
   }

@@ -287,8 +287,8 @@ std::shared_ptr<AnimatorController> ParseAnimatorController(const Json& j, LoadC
 std::shared_ptr<AnimatorController> LoadAnimatorController(AssetStore& store,
                                                            const std::string& path) {
   Json j;
-  std::string error;
-  if (!LoadJsonFile(store.FullPath(path), j, error)) {
+  std::string full, error;
+  if (!store.Locate(path, full, error) || !LoadJsonFile(full, j, error)) {
     Log::Error("Cannot load " + path + ": " + error);
     return nullptr;
   }

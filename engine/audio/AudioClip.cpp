@@ -43,9 +43,9 @@ bool ReadBytes(const std::string& file, std::vector<uint8_t>& out, std::string& 
 
 std::shared_ptr<AudioClip> LoadAudioClip(AssetStore& store, const std::string& path) {
   std::vector<uint8_t> bytes;
-  std::string error;
+  std::string full, error;
   WavData wav;
-  if (!ReadBytes(store.FullPath(path), bytes, error) ||
+  if (!store.Locate(path, full, error) || !ReadBytes(full, bytes, error) ||
       !ParseWav(bytes.data(), bytes.size(), wav, error)) {
     Log::Error("Cannot load sound " + path + ": " + error);
     return nullptr;

@@ -117,8 +117,8 @@ void ReadParameter(AudioMixer& mixer, const std::string& name, const Json& node,
 
 std::shared_ptr<AudioMixer> LoadAudioMixer(AssetStore& store, const std::string& path) {
   Json root;
-  std::string error;
-  if (!LoadJsonFile(store.FullPath(path), root, error)) {
+  std::string full, error;
+  if (!store.Locate(path, full, error) || !LoadJsonFile(full, root, error)) {
     Log::Error("Cannot load audio mixer " + path + ": " + error);
     return nullptr;
   }

@@ -16,8 +16,8 @@ std::map<std::type_index, AssetStore::Loader<void>>& Loaders() {
 std::shared_ptr<JsonDocument> LoadJsonDocument(AssetStore& store, const std::string& path) {
   auto doc = std::make_shared<JsonDocument>();
   doc->path = path;
-  std::string error;
-  if (!LoadJsonFile(store.FullPath(path), doc->root, error)) {
+  std::string full, error;
+  if (!store.Locate(path, full, error) || !LoadJsonFile(full, doc->root, error)) {
     Log::Error("Cannot load " + path + ": " + error);
     return nullptr;
   }
@@ -37,9 +37,42 @@ std::string AssetStore::FullPath(const std::string& path) const {
   return root_ + "/" + path;
 }
 
-bool AssetStore::Exists(const std::string& path) const {
+bool AssetStore::Locate(const std::string& path, std::string& full, std::string& error) const {
+  namespace fs = std::filesystem;
+  fs::path given(path);
+  if (path.empty()) {
+    error = "the path is empty";
+    return false;
+  }
+  if (given.is_absolute() || given.has_root_path()) {
+    error = "the path is absolute; content paths are relative to the content folder";
+    return false;
+  }
+  fs::path normal = given.lexically_normal();
+  if (normal.empty() || normal == "." || *normal.begin() == "..") {
+    error = "the path leaves the content folder";
+    return false;
+  }
+  full = root_.empty() ? normal.string() : root_ + "/" + normal.string();
   std::error_code ec;
-  return std::filesystem::is_regular_file(FullPath(path), ec);
+  fs::file_status status = fs::status(full, ec);
+  if (!fs::exists(status)) return true;  // the reader reports it missing
+  if (!fs::is_regular_file(status)) {
+    error = "it is not a regular file";
+    return false;
+  }
+  uintmax_t size = fs::file_size(full, ec);
+  if (ec || size > kMaxAssetBytes) {
+    error = ec ? "its size cannot be read" : "it is larger than the content file limit";
+    return false;
+  }
+  return true;
+}
+
+bool AssetStore::Exists(const std::string& path) const {
+  std::string full, error;
+  std::error_code ec;
+  return Locate(path, full, error) && std::filesystem::is_regular_file(full, ec);
 }
 
 void AssetStore::RegisterErasedLoader(const std::type_info& type, ErasedLoader loader) {

@@ -2,6 +2,7 @@
 // Assets (pictures, clips, fonts, state machines, skeletons, records) are loaded by path from
 // the content folder and shared. Each asset type registers a loader; a failed load is reported
 // once by its loader and remembered, so the same broken file never floods the log.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,9 +28,15 @@ class AssetStore {
   ~AssetStore();
 
   const std::string& root() const { return root_; }
-  // The file behind a content path.
+  // The file behind a content path, unchecked (for listing and messages).
   std::string FullPath(const std::string& path) const;
+  // The file behind a content path that loaders may read: the path is relative, stays inside
+  // the content folder once "." and ".." are resolved, and names a regular file no larger than
+  // kMaxAssetBytes. A file that does not exist passes, so that its reader reports it as missing.
+  // On refusal returns false and why.
+  bool Locate(const std::string& path, std::string& full, std::string& error) const;
   bool Exists(const std::string& path) const;
+  static constexpr uintmax_t kMaxAssetBytes = uintmax_t{256} << 20;
 
   template <class T>
   std::shared_ptr<T> Load(const std::string& path) {

@@ -162,6 +162,7 @@ void Engine::QueueDestroy(GameObject& object) {
 void Engine::QueueDestroy(Component& component) {
   if (component.IsDestroying()) return;
   component.destroying_ = true;
+  component.gameObject().ComponentsChanged();
   pendingDestroyComponents_.emplace_back(&component);
 }
 
@@ -191,6 +192,7 @@ void Engine::DestroyComponentNow(Component& c) {
   }
   auto& list = c.owner_->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
+  c.owner_->ComponentsChanged();
   if (it != list.end()) list.erase(it);
 }
 

@@ -105,6 +105,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   raw->owner_ = this;
   if (!raw->typeInfo_) raw->typeInfo_ = TypeRegistry::Global().TypeOf(*raw);
   components_.push_back(std::move(component));
+  ComponentsChanged();
   // In a live scene a component added at run time is created and enabled inside this call;
   // while a document is being built, activation does it for the whole document.
   Scene* s = scene();
@@ -139,6 +140,7 @@ void GameObject::RefreshActiveInHierarchy() {
 
 void GameObject::MarkDestroying() {
   destroying_ = true;
+  ComponentsChanged();
   for (auto& child : children_) child->MarkDestroying();
 }
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -64,11 +66,21 @@ class GameObject {
     return Attach(std::move(component));
   }
 
+  // Answers are remembered per type until the components change: components look each other
+  // up every frame, and a scan per lookup made a frame quadratic in components per object.
   template <class T>
   T* GetComponent() const {
+    std::type_index type(typeid(T));
+    for (auto& [cachedType, found] : lookups_)
+      if (cachedType == type) return static_cast<T*>(found);
+    T* result = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
-    return nullptr;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) {
+        result = t;
+        break;
+      }
+    lookups_.emplace_back(type, result);
+    return result;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -111,6 +123,8 @@ class GameObject {
   Component* Attach(std::unique_ptr<Component> component);
   void RefreshActiveInHierarchy();
   void MarkDestroying();
+  // Forgets remembered lookups: a component was added, removed or marked for destruction.
+  void ComponentsChanged() const { lookups_.clear(); }
 
   std::string name_;
   std::string tag_ = "Untagged";
@@ -122,6 +136,7 @@ class GameObject {
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<std::pair<std::type_index, void*>> lookups_;  // GetComponent answers
   Transform transform_{*this};
   std::shared_ptr<void> life_;
   std::shared_ptr<const Source> source_;

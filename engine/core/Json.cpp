@@ -1,5 +1,6 @@
 #include "engine/core/Json.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -18,6 +19,12 @@ bool ParseJson(std::string_view text, Json& out, std::string& error) {
 }
 
 bool ReadTextFile(const std::string& path, std::string& out, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    // A folder opens as a stream that reads as empty, which would pass for an empty file.
+    error = "it is a folder, not a file";
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "cannot open the file";

@@ -15,10 +15,18 @@ Scene::Scene(Engine& engine, std::string name, std::string path, int buildIndex)
 
 Scene::~Scene() { roots_.clear(); }
 
+std::vector<std::unique_ptr<GameObject>>& Scene::roots() const {
+  if (holes_ > 0) {
+    std::erase(roots_, nullptr);
+    holes_ = 0;
+  }
+  return roots_;
+}
+
 std::vector<GameObject*> Scene::RootObjects() const {
   std::vector<GameObject*> out;
-  out.reserve(roots_.size());
-  for (auto& r : roots_) out.push_back(r.get());
+  out.reserve(roots().size());
+  for (auto& r : roots()) out.push_back(r.get());
   return out;
 }
 
@@ -41,7 +49,7 @@ GameObject* FindDepthFirst(GameObject& o, std::string_view name) {
 }  // namespace
 
 GameObject* Scene::FindByName(std::string_view name) const {
-  for (auto& r : roots_)
+  for (auto& r : roots())
     if (auto* f = FindDepthFirst(*r, name)) return f;
   return nullptr;
 }
@@ -49,19 +57,27 @@ GameObject* Scene::FindByName(std::string_view name) const {
 void Scene::AddRoot(std::unique_ptr<GameObject> object, int index) {
   object->scene_ = this;
   object->parent_ = nullptr;
-  if (index < 0 || index >= static_cast<int>(roots_.size()))
-    roots_.push_back(std::move(object));
+  auto& list = roots();
+  if (index < 0 || index >= static_cast<int>(list.size()))
+    list.push_back(std::move(object));
   else
-    roots_.insert(roots_.begin() + index, std::move(object));
+    list.insert(list.begin() + index, std::move(object));
 }
 
 std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* object) {
-  auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& p) { return p.get() == object; });
-  if (it == roots_.end()) return nullptr;
-  auto owned = std::move(*it);
-  roots_.erase(it);
-  owned->scene_ = nullptr;
-  return owned;
+  // The search starts after the root taken last: a teardown takes them in order, so each is
+  // found at once.
+  size_t n = roots_.size();
+  for (size_t k = 0; k < n; ++k) {
+    size_t i = (takeHint_ + k) % n;
+    if (roots_[i].get() != object) continue;
+    auto owned = std::move(roots_[i]);
+    ++holes_;
+    takeHint_ = i + 1;
+    owned->scene_ = nullptr;
+    return owned;
+  }
+  return nullptr;
 }
 
 }  // namespace engine

@@ -44,14 +44,20 @@ class Scene {
   friend class SceneManager;
   friend class SceneLoader;
   void AddRoot(std::unique_ptr<GameObject> object, int index = -1);
+  // Takes a root out, leaving a hole that CompactRoots closes: tearing down a scene takes every
+  // root in turn, and closing each hole at once would make that quadratic.
   std::unique_ptr<GameObject> TakeRoot(GameObject* object);
+  // The root list without holes; every reader of roots_ goes through it.
+  std::vector<std::unique_ptr<GameObject>>& roots() const;
 
   Engine& engine_;
   std::string name_, path_;
   int buildIndex_;
   bool activated_ = false;
   bool unloading_ = false;
-  std::vector<std::unique_ptr<GameObject>> roots_;
+  mutable std::vector<std::unique_ptr<GameObject>> roots_;
+  mutable size_t holes_ = 0;
+  size_t takeHint_ = 0;  // where the next root to take is likely to be
   std::unordered_map<std::string, Handle<GameObject>> ids_;
   std::shared_ptr<void> life_;
 };

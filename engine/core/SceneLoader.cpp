@@ -1,5 +1,8 @@
 #include "engine/core/SceneLoader.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/core/AssetStore.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
@@ -12,6 +15,11 @@ namespace engine {
 
 namespace {
 constexpr int kMaxDepth = 64;  // guards against templates that include themselves
+
+// The same template however its path is spelt ("a/../t.json" and "t.json").
+std::string TemplateKey(const std::string& path) {
+  return std::filesystem::path(path).lexically_normal().string();
+}
 
 bool IsObjectKey(const std::string& k) {
   static const char* keys[] = {"id",       "name",  "tag",        "layer",    "active", "position",
@@ -104,6 +112,18 @@ GameObject* SceneLoader::BuildObject(const Json& node, const std::string& path, 
       return nullptr;
     }
     std::string prefabPath = node["prefab"].get<std::string>();
+    std::string key = TemplateKey(prefabPath);
+    auto& chain = expansion_->templates;
+    if (key == TemplateKey(file_) || std::find(chain.begin(), chain.end(), key) != chain.end()) {
+      // Expanding it again would never end (or, included twice, double at every level).
+      auto& reported = expansion_->reported;
+      if (std::find(reported.begin(), reported.end(), key) == reported.end()) {
+        reported.push_back(key);
+        context_.Error(JsonPathChild(path, "prefab"),
+                       "template '" + prefabPath + "' includes itself; the inclusion is refused");
+      }
+      return nullptr;
+    }
     auto doc = assets_ ? assets_->Load<JsonDocument>(prefabPath) : nullptr;
     if (!doc || !doc->root.is_object() || !doc->root.contains("object")) {
       context_.Error(JsonPathChild(path, "prefab"),
@@ -138,6 +158,8 @@ GameObject* SceneLoader::BuildObject(const Json& node, const std::string& path, 
   if (base != &node) {
     // Template contents report errors against the template's file.
     SceneLoader inner(staging_, baseDoc, baseFile, assets_);
+    inner.expansion_ = expansion_;
+    expansion_->templates.push_back(TemplateKey(baseFile));
     inner.ApplyObjectKeys(*object, *base, basePath);
     if (base->contains("components"))
       inner.BuildComponents(*object, (*base)["components"], JsonPathChild(basePath, "components"));
@@ -149,6 +171,7 @@ GameObject* SceneLoader::BuildObject(const Json& node, const std::string& path, 
       auto it = inner.ids_.find(id);
       return it == inner.ids_.end() ? nullptr : it->second;
     });
+    expansion_->templates.pop_back();
     for (GameObject* o : inner.created_) created_.push_back(o);
     built_ += inner.built_;
     ApplyObjectKeys(*object, node, path);

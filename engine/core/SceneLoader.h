@@ -60,7 +60,15 @@ class SceneLoader {
   void BuildComponent(GameObject& object, const Json& node, const std::string& path);
   size_t CountObjects(const Json& node) const;
 
+  // What the loaders of one document and of its templates share: the templates being expanded
+  // (to refuse one that includes itself) and the cycles already reported.
+  struct Expansion {
+    std::vector<std::string> templates;
+    std::vector<std::string> reported;
+  };
+
   Scene& staging_;
+  std::shared_ptr<Expansion> expansion_ = std::make_shared<Expansion>();
   std::shared_ptr<const Json> document_;
   std::string file_;
   AssetStore* assets_;

@@ -45,9 +45,8 @@ SceneManager::~SceneManager() = default;
 
 bool SceneManager::LoadBuildList(const std::string& path) {
   Json doc;
-  std::string error;
-  std::string full = engine_.assets().FullPath(path);
-  if (!LoadJsonFile(full, doc, error)) {
+  std::string full, error;
+  if (!engine_.assets().Locate(path, full, error) || !LoadJsonFile(full, doc, error)) {
     Log::Error("Cannot read the build list " + path + ": " + error);
     return false;
   }

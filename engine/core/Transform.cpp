@@ -43,7 +43,7 @@ Transform* Transform::GetChild(int index) const {
 
 int Transform::GetSiblingIndex() const {
   const auto* list = owner_.parent_ ? &owner_.parent_->children_
-                                    : (owner_.scene_ ? &owner_.scene_->roots_ : nullptr);
+                                    : (owner_.scene_ ? &owner_.scene_->roots() : nullptr);
   if (!list) return 0;
   for (size_t i = 0; i < list->size(); ++i)
     if ((*list)[i].get() == &owner_) return static_cast<int>(i);
@@ -52,7 +52,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
   auto* list = owner_.parent_ ? &owner_.parent_->children_
-                              : (owner_.scene_ ? &owner_.scene_->roots_ : nullptr);
+                              : (owner_.scene_ ? &owner_.scene_->roots() : nullptr);
   if (!list) return;
   int from = GetSiblingIndex();
   index = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
@@ -133,11 +133,18 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   owner_.RefreshActiveInHierarchy();
 }
 
+void Transform::ReportRefusedPosition() {
+  if (refusalReported_) return;
+  refusalReported_ = true;
+  Log::Error("Refused a position that is not a finite number on " + owner_.FullPath(), &owner_);
+}
+
 void Transform::SetLocalPosition(Vec3 p) {
   if (!math::IsFinite(p)) {
-    Log::Error("Refused a position that is not a finite number on " + owner_.FullPath(), &owner_);
+    ReportRefusedPosition();
     return;
   }
+  refusalReported_ = false;
   localPosition_ = p;
   MarkDirty();
 }
@@ -181,7 +188,7 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 world) {
   if (!math::IsFinite(world)) {
-    Log::Error("Refused a position that is not a finite number on " + owner_.FullPath(), &owner_);
+    ReportRefusedPosition();
     return;
   }
   if (auto* p = parent()) {

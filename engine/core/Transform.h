@@ -64,6 +64,8 @@ class Transform {
 
  private:
   void MarkDirty();
+  // Logs a refused position once, not at every layout pass that computes it again.
+  void ReportRefusedPosition();
   GameObject& owner_;
   Vec3 localPosition_{};
   float localRotation_ = 0;
@@ -72,6 +74,7 @@ class Transform {
   mutable float worldZ_ = 0;
   mutable bool dirty_ = true;
   unsigned version_ = 0;
+  bool refusalReported_ = false;  // until a finite position is accepted again
 };
 
 }  // namespace engine

@@ -37,8 +37,9 @@ void Image::Resize(int width, int height) {
   pixels_.assign(size_t(width_) * height_, 0);
 }
 
-bool LoadImageFile(const std::string& file, Image& out, std::string& error) {
-  SDL_Surface* loaded = IMG_Load(file.c_str());
+namespace {
+// Takes the loaded surface and fills `out` with premultiplied pixels.
+bool FromSurface(SDL_Surface* loaded, Image& out, std::string& error) {
   if (!loaded) {
     error = IMG_GetError();
     return false;
@@ -63,6 +64,24 @@ bool LoadImageFile(const std::string& file, Image& out, std::string& error) {
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
   return true;
+}
+}  // namespace
+
+bool LoadImageFile(const std::string& file, Image& out, std::string& error) {
+  return FromSurface(IMG_Load(file.c_str()), out, error);
+}
+
+bool LoadImageBytes(const uint8_t* bytes, size_t size, Image& out, std::string& error) {
+  if (size > static_cast<size_t>(INT32_MAX)) {
+    error = "the picture is too large";
+    return false;
+  }
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+  if (!stream) {
+    error = SDL_GetError();
+    return false;
+  }
+  return FromSurface(IMG_Load_RW(stream, /*freesrc=*/1), out, error);
 }
 
 bool SavePng(const Image& image, const std::string& file, std::string& error) {

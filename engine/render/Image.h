@@ -1,6 +1,7 @@
 #pragma once
 // An RGBA picture in memory with premultiplied alpha, rows from the top. Frames, textures and
 // glyph masks all use this one layout so blending needs no conversions.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ class Image {
 
 // PNG (and the other formats SDL_image reads) to and from files. On failure the error says why.
 bool LoadImageFile(const std::string& file, Image& out, std::string& error);
+// The same from the bytes of a picture file.
+bool LoadImageBytes(const uint8_t* bytes, size_t size, Image& out, std::string& error);
 bool SavePng(const Image& image, const std::string& file, std::string& error);
 
 // The largest difference of any channel between two images of the same size, and the share of

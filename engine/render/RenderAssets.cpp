@@ -31,8 +31,8 @@ bool EndsWith(const std::string& s, const char* suffix) {
 
 std::shared_ptr<Texture> LoadTexture(AssetStore& store, const std::string& path) {
   Image image;
-  std::string error;
-  if (!LoadImageFile(store.FullPath(path), image, error)) {
+  std::string full, error;
+  if (!store.Locate(path, full, error) || !LoadImageFile(full, image, error)) {
     Log::Error("Cannot load picture " + path + ": " + error);
     return Texture::Placeholder(path);
   }
@@ -50,8 +50,8 @@ std::shared_ptr<Sprite> WholePicture(AssetStore& store, const std::string& textu
 std::shared_ptr<Sprite> LoadSprite(AssetStore& store, const std::string& path) {
   if (!EndsWith(path, ".json")) return WholePicture(store, path, path);
   Json json;
-  std::string error;
-  if (!LoadJsonFile(store.FullPath(path), json, error)) {
+  std::string full, error;
+  if (!store.Locate(path, full, error) || !LoadJsonFile(full, json, error)) {
     Log::Error("Cannot load sprite " + path + ": " + error);
     return Sprite::Placeholder(path);
   }
@@ -84,8 +84,9 @@ std::shared_ptr<Sprite> LoadSprite(AssetStore& store, const std::string& path) {
 }
 
 std::shared_ptr<Font> LoadFont(AssetStore& store, const std::string& path) {
-  std::string error;
-  if (std::shared_ptr<Font> font = Font::Open(store.FullPath(path), error)) return font;
+  std::string full, error;
+  if (store.Locate(path, full, error))
+    if (std::shared_ptr<Font> font = Font::Open(full, error)) return font;
   Log::Error("Cannot load font " + path + ": " + error + "; using the default font");
   return Font::Default();
 }

@@ -217,8 +217,8 @@ std::shared_ptr<SkeletonData> ReadSkeletonData(const Json& root, LoadContext& ct
 
 std::shared_ptr<SkeletonData> LoadSkeletonData(AssetStore& store, const std::string& path) {
   Json root;
-  std::string error;
-  if (!LoadJsonFile(store.FullPath(path), root, error)) {
+  std::string full, error;
+  if (!store.Locate(path, full, error) || !LoadJsonFile(full, root, error)) {
     Log::Error("Cannot load " + path + ": " + error);
     return nullptr;
   }

@@ -40,6 +40,18 @@ TEST(ScriptParseTest, ErrorsNameTheLine) {
       {"expect colour red\n", "script:1: unknown condition 'colour'"},
       {"expect param A B\n", "script:1: condition 'param' takes 3 word(s)"},
       {"tap \"open\n", "script:1: a quoted text is not closed"},
+      // Numbers that would overflow a count or never end.
+      {"frames 3e9\n", "script:1: expected a whole number of frames from 0 to 216000, found 3e9"},
+      {"frames 1.5\n", "script:1: expected a whole number of frames from 0 to 216000, found 1.5"},
+      {"frames -1\n", "script:1: expected a whole number of frames from 0 to 216000, found -1"},
+      {"wait 1e30\n", "script:1: expected seconds from 0 to 3600, found 1e30"},
+      {"wait inf\n", "script:1: expected seconds from 0 to 3600, found inf"},
+      {"wait nan\n", "script:1: expected seconds from 0 to 3600, found nan"},
+      {"wait -0.5\n", "script:1: expected seconds from 0 to 3600, found -0.5"},
+      {"hold A 1e30\n", "script:1: expected seconds from 0 to 3600, found 1e30"},
+      {"drag A B 3.6e7\n", "script:1: expected seconds from 0 to 3600, found 3.6e7"},
+      {"swipe A B 1e400\n", "script:1: expected seconds from 0 to 3600, found 1e400"},
+      {"until screen Title 1e30\n", "script:1: expected seconds from 0 to 3600, found 1e30"},
   };
   for (auto& c : cases) {
     Script s;

@@ -211,6 +211,21 @@ const BrokenContent kBrokenContent[] = {
       "audio/mixer.json: the audio mixer is missing",
       "configs/RootConfig.json at /localizationData/languageSettings/0/localizedImageData/0/file: "
       "Cannot load picture pictures/card.png: Unsupported image format"}},
+    {"PathsOutsideTheContentFolderAndNumbersBeyondTheirType",
+     [](ContentFixture& c) {
+       Settings(c)["themeDataSettings"][0]["themeIcon"] = "../outside.png";
+       Settings(c)["titleMusic"] = "/etc/passwd";
+       c.SaveRootConfig();
+       c.Write("scenes/start.json", R"({"objects": [{"name": "C", "components": [
+         {"type": "TimedActions", "delay": -1e308}]}]})");
+       c.Write("scenes/mission.json", R"({"objects": [{"name": "M", "position": [1e999, 0]}]})");
+     },
+     {"scenes/start.json at /objects/0/components/0/delay: the number -1e+308 is outside the "
+      "range of a float",
+      "configs/RootConfig.json at /gameSettings/titleMusic: file '/etc/passwd' is refused: the "
+      "path is absolute; content paths are relative to the content folder",
+      "configs/RootConfig.json at /gameSettings/themeDataSettings/0/themeIcon: file "
+      "'../outside.png' is refused: the path leaves the content folder"}},
     {"MissingBuildListAndRootConfiguration",
      [](ContentFixture& c) {
        c.Remove("build.json");

@@ -28,6 +28,11 @@ bool ValidationContext::RequireFile(const std::string& file, const std::string& 
     Add(file, path, "no file given");
     return false;
   }
+  std::string full, why;
+  if (!assets().Locate(value, full, why)) {
+    Add(file, path, "file '" + value + "' is refused: " + why);
+    return false;
+  }
   if (!assets().Exists(value)) {
     Add(file, path, "file '" + value + "' does not exist");
     return false;

@@ -189,6 +189,37 @@ TEST_F(LifecycleTest, AThrowingSceneListenerIsReportedAndTheOthersStillRun) {
                                "A listener of unload completed (extra) failed: listener broke"}));
 }
 
+TEST_F(LifecycleTest, RootsTakenInAnyOrderLeaveTheOthersInOrder) {
+  // Destroyed in order, out of order, and moved to the kept scene: the order of the rest, their
+  // sibling indices and lookups stay right.
+  std::vector<GameObject*> roots;
+  for (int i = 0; i < 8; ++i) roots.push_back(GameObject::Create("R" + std::to_string(i)));
+  auto names = [&] {
+    std::string out;
+    for (GameObject* r : scene_->RootObjects()) out += r->name() + " ";
+    return out;
+  };
+  GameObject::Destroy(roots[0]);
+  GameObject::Destroy(roots[1]);
+  GameObject::Destroy(roots[5]);
+  GameObject::Destroy(roots[3]);
+  engine_.RunFrame();
+  EXPECT_EQ(names(), "R2 R4 R6 R7 ");
+  roots[6]->DontDestroyOnLoad();
+  EXPECT_EQ(names(), "R2 R4 R7 ");
+  EXPECT_EQ(roots[7]->transform().GetSiblingIndex(), 2);
+  roots[7]->transform().SetSiblingIndex(0);
+  EXPECT_EQ(names(), "R7 R2 R4 ");
+  EXPECT_EQ(scene_->FindByName("R4"), roots[4]);
+  EXPECT_EQ(scene_->FindByName("R5"), nullptr);
+  GameObject* added = GameObject::Create("R8");
+  EXPECT_EQ(names(), "R7 R2 R4 R8 ");
+  GameObject::Destroy(added);
+  GameObject::Destroy(roots[7]);
+  engine_.RunFrame();
+  EXPECT_EQ(names(), "R2 R4 ");
+}
+
 TEST_F(LifecycleTest, TransformsKeepOrResetWorldPositionWhenReparented) {
   GameObject* a = GameObject::Create("A");
   a->transform().SetLocalPosition({10, 0});

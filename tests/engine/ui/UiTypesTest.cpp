@@ -115,5 +115,31 @@ TEST_F(UiTypesTest, BadValuesAreReportedWithFileAndPath) {
                 "\"Vertical\" or \"Radial360\", found 'Spiral'"}));
 }
 
+TEST_F(UiTypesTest, ALayoutValueThatCannotBePlacedIsReportedOnceNotEveryFrame) {
+  struct Case {
+    const char* anchorMin;
+    const char* error;
+  };
+  const Case cases[] = {
+      // Beyond a float: refused where the document is read (and so by the validator too).
+      {"[-1e308, 0]",
+       "doc at /objects/0/children/0/components/0/anchorMin/0: the number -1e+308 is outside "
+       "the range of a float"},
+      // A float, but the place it gives is not: refused by the transform, once.
+      {"[3e38, 0]", "Refused a position that is not a finite number on C/Box"},
+  };
+  for (const auto& c : cases) {
+    log_.sink().Clear();
+    std::string doc = std::string(R"({"objects": [{"name": "C", "components": [{"type": "Canvas"}],
+        "children": [{"name": "Box", "components": [{"type": "RectTransform", "anchorMin": )") +
+                      c.anchorMin + R"(, "sizeDelta": [10, 10]}]}]}]})";
+    Scene* scene = engine_.scenes().LoadSceneFromJson(Json::parse(doc), "doc");
+    engine_.RunFrames(300);
+    EXPECT_EQ(log_.Errors(), std::vector<std::string>{c.error}) << c.anchorMin;
+    engine_.scenes().UnloadSceneAsync(scene);
+    engine_.RunFrames(2);
+  }
+}
+
 }  // namespace
 }  // namespace engine

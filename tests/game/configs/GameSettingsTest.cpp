@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/Random.h"
+#include "game/foundation/DataEncoder.h"
 #include "tests/game/configs/ConfigsFixture.h"
 
 using Configs::GameSettings;
@@ -64,13 +65,36 @@ TEST_F(GameSettingsTest, SavedEntriesForUnknownItemsAreIgnoredAndPlayedMissionsU
 }
 
 TEST_F(GameSettingsTest, ADamagedRewardListWarnsAndStartsWithNothingWon) {
-  store_.SetString("saverewards", "ZZZ");
-  store_.SetInt("curChar", 2);
-  settings().LoadingGameData();
-  EXPECT_EQ(log_.Warnings(), std::vector<std::string>{
-                                 "DataEncoder.DecodeStringToClass() Wrong data format in file!"});
-  for (auto& r : settings().rewardItems) EXPECT_FALSE(r.IsReceived);
-  EXPECT_EQ(settings().themeDataSettings[0].ActiveCharacter, 2);  // nothing else is lost
+  struct Case {
+    std::string stored;
+    const char* warning;
+    const char* error;
+  };
+  auto hex = [](const std::string& json) {
+    return GameFoundation::DataEncoder::ToHex(GameFoundation::DataEncoder::FromStringToBytes(json));
+  };
+  const Case cases[] = {
+      {"ZZZ", "DataEncoder.DecodeStringToClass() Wrong data format in file!", nullptr},
+      // A number beyond a double's range once escaped the parser and stopped the loading here.
+      {hex(R"({"saveData":[{"id":"kite","available":true,"n":1e999}]})"), nullptr,
+       "DataEncoder.FromJsonToClass() Data type missmatch."},
+  };
+  for (const auto& c : cases) {
+    log_.sink().Clear();
+    store_.SetString("saverewards", c.stored);
+    store_.SetInt("curChar", 2);
+    store_.SetInt("t1_tv", 1);
+    settings().LoadingGameData();
+    EXPECT_EQ(log_.Warnings(),
+              c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{});
+    EXPECT_EQ(log_.Errors(),
+              c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{});
+    for (auto& r : settings().rewardItems) EXPECT_FALSE(r.IsReceived);
+    // Nothing read after the reward list is lost.
+    EXPECT_EQ(settings().themeDataSettings[0].ActiveCharacter, 2) << c.stored;
+    EXPECT_TRUE(settings().GetMissionData("t1_tv")->IsMissionLaunched) << c.stored;
+    EXPECT_TRUE(settings().AudioMusicOn) << c.stored;
+  }
 }
 
 TEST_F(GameSettingsTest, ActiveCharactersAreKeptForTheFirstThreeThemesOnly) {
