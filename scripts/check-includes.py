@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Fails when a C++ file includes a project header its area may not use, or when game files
-include each other in a circle.
+include each other in a circle (a file pair counts as one; inside one mini-game family its
+components may know each other).
 
 Every target sees the repository root, so the compiler alone would let the engine include the
 game, or core include an area built on it. The table below is the layering: an area may include
@@ -135,7 +136,10 @@ def main():
             line = text.count("\n", 0, match.start()) + 1
             if not allowed(path, header):
                 problems.append(f"{path}:{line}: may not include {header}")
-            if path.startswith("game/") and header.startswith("game/"):
+            # A family's own components may know each other (a path and its points); across
+            # families the table above already refuses any include.
+            if (path.startswith("game/") and header.startswith("game/")
+                    and not (family_of(path) and family_of(path) == family_of(header))):
                 a, b = module(path), module(header)
                 if a != b:
                     graph.setdefault(a, set()).add(b)

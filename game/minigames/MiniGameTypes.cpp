@@ -1,6 +1,11 @@
 #include "game/minigames/MiniGameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/minigames/effects/EffectsTypes.h"
+#include "game/minigames/path/PathTypes.h"
 
 // One line per family: each family registers its own components and behaviours.
-void RegisterMiniGameTypes([[maybe_unused]] engine::TypeRegistry& registry) {}
+void RegisterMiniGameTypes(engine::TypeRegistry& registry) {
+  RegisterEffectsTypes(registry);
+  RegisterPathTypes(registry);
+}

@@ -19,6 +19,7 @@
 #include "game/core/EventSubscriptions.h"
 #include "game/foundation/CoreLibrary.h"
 #include "game/foundation/SingleInstance.h"
+#include "game/mission/InstructionReminder.h"
 
 // A named character of the scene for the three text operations.
 struct SpineCharactersState {
@@ -55,6 +56,9 @@ class MissionAnimatorController : public engine::Component,
   std::vector<SpineCharactersState> spineCharactersStates;
   int tScenStep = 0;
   int tChar = 0;
+  // Seconds without an action of the child, and without a voice, before the current step's
+  // instruction is said again; zero switches the reminder off.
+  float reminderDelay = 10;
 
   // Run-time state.
   int ScenarioStepCount() const { return scenarioStepCount_; }
@@ -123,6 +127,14 @@ class MissionAnimatorController : public engine::Component,
   void PlayAudio_FinishScene();
   void StopAudio_Music(float fade);
   float delayTime() const { return delayTime_; }
+  bool IsVoicePlaying() const;
+
+  // The step's instruction: played, and repeated after reminderDelay seconds of idleness until
+  // the step changes, the mission ends or Instruction_Forget is called.
+  void PlayAudio_Instruction(const Clip& clip);
+  void PlayAudioWithDelay_Instruction(const Clip& clip, float time);
+  void Instruction_Forget();
+  const InstructionReminder& reminder() const { return reminder_; }
 
   // Characters.
   void ActivateCharacters();
@@ -134,6 +146,7 @@ class MissionAnimatorController : public engine::Component,
   void OnCreate() override;
   void OnStart() override;
   void OnEnable() override;
+  void OnUpdate() override;
   void OnDisable() override;
 
  private:
@@ -166,6 +179,7 @@ class MissionAnimatorController : public engine::Component,
   std::optional<float> _localStoreMusicVolume;
   float delayTime_ = 0;
   engine::RoutineHandle musicFade_;
+  InstructionReminder reminder_;
 
   static inline int standaloneStep_ = -1;
   static inline int standaloneCharacter_ = -1;
