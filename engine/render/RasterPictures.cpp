@@ -142,23 +142,13 @@ void DrawPictureFast(const Target& target, const Job& job, const PictureDraw& pi
     const int columns = box.x1 - box.x0;
     std::vector<int> colIx(columns), colIx1(columns);
     std::vector<uint32_t> colWx(columns), colCover(columns);
-    int lowest = right, highest = region.x;
+    int lowest = region.x + region.w - 1, highest = region.x;
     for (int i = 0; i < columns; ++i) {
       float lx = L.a * (box.x0 + i + 0.5f) + L.tx;
       float cover = Coverage(std::max(b.min.x - lx, lx - b.max.x) * invUx);
       colCover[i] = uint32_t(cover * 256);
-      float u = ox + (lx - b.min.x) * kx;
-      float fx = rx + (tiled ? Frac(u) : u) * rw - 0.5f;
-      float flx = std::floor(fx);
-      int ix = int(flx), ix1 = ix + 1;
-      colWx[i] = uint32_t((fx - flx) * 256 + 0.5f);
-      if (tiled) {
-        if (ix < region.x) ix = right;
-        if (ix1 > right) ix1 = region.x;
-      } else {
-        ix = std::clamp(ix, region.x, right);
-        ix1 = std::clamp(ix1, region.x, right);
-      }
+      const auto [ix, ix1, wx] = TexelsAround(ox + (lx - b.min.x) * kx, region.x, region.w, tiled);
+      colWx[i] = wx;
       colIx[i] = ix;
       colIx1[i] = ix1;
       if (cover > 0) {
@@ -172,18 +162,7 @@ void DrawPictureFast(const Target& target, const Job& job, const PictureDraw& pi
       float ly = L.d * sy + L.ty;
       float coverY = Coverage(std::max(b.min.y - ly, ly - b.max.y) * invUy);
       if (coverY <= 0) continue;
-      float v = oy + (ly - b.min.y) * ky;
-      float fy = ry + (tiled ? Frac(v) : v) * rh - 0.5f;
-      float fly = std::floor(fy);
-      int iy = int(fly), iy1 = iy + 1;
-      uint32_t wy = uint32_t((fy - fly) * 256 + 0.5f);
-      if (tiled) {
-        if (iy < region.y) iy = bottom;
-        if (iy1 > bottom) iy1 = region.y;
-      } else {
-        iy = std::clamp(iy, region.y, bottom);
-        iy1 = std::clamp(iy1, region.y, bottom);
-      }
+      const auto [iy, iy1, wy] = TexelsAround(oy + (ly - b.min.y) * ky, region.y, region.h, tiled);
       const Pixel* r0 = texels + size_t(iy) * stride;
       const Pixel* r1 = texels + size_t(iy1) * stride;
       for (int k = lowest; k <= highest; ++k)
