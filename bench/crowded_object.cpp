@@ -64,9 +64,10 @@ int main(int argc, char** argv) {
     teardownMillis.push_back(std::chrono::duration<double, std::milli>(end - start).count());
   }
   if (!log.Errors().empty()) return bench::ReportLoggedError(log.Errors().front());
-  std::printf("crowded_object --n %d: %.1f us a frame (%d components on one object), "
-              "%.2f ms to tear down %d roots\n",
-              options.objects, Median(frameMicros), options.objects, Median(teardownMillis),
-              options.objects);
+  std::printf(
+      "crowded_object --n %d: %.1f us a frame (%d components on one object), "
+      "%.2f ms to tear down %d roots\n",
+      options.objects, Median(frameMicros), options.objects, Median(teardownMillis),
+      options.objects);
   return 0;
 }

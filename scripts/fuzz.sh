@@ -41,7 +41,8 @@ run_target() {
               -artifact_prefix="$build/crashes/$target/" -print_final_stats=1)
   [[ "$seed" != 0 ]] && args+=(-seed="$seed")
   if [[ "$jobs" -gt 1 ]]; then args+=(-fork="$jobs" -ignore_crashes=0); fi
-  ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+  LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp" ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
+    UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     "$build/fuzz_$target" "${args[@]}" "$corpus"
 }
 

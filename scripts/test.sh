@@ -17,4 +17,4 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
 # The fuzz targets, built with clang, each for a short fixed number of runs from its seeds.
-BRIGHTWAY_JOBS="$jobs" "$root/scripts/fuzz.sh" check "${BRIGHTWAY_FUZZ_RUNS:-2000}"
+BRIGHTWAY_JOBS="$jobs" "$root/scripts/fuzz.sh" check "${BRIGHTWAY_FUZZ_RUNS:-10000}"

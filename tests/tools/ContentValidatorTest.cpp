@@ -222,6 +222,8 @@ const BrokenContent kBrokenContent[] = {
      },
      {"scenes/start.json at /objects/0/components/0/delay: the number -1e+308 is outside the "
       "range of a float",
+      "scenes/mission.json: Cannot load scenes/mission.json: [json.exception.out_of_range.406] "
+      "number overflow parsing '1e999'",
       "configs/RootConfig.json at /gameSettings/titleMusic: file '/etc/passwd' is refused: the "
       "path is absolute; content paths are relative to the content folder",
       "configs/RootConfig.json at /gameSettings/themeDataSettings/0/themeIcon: file "

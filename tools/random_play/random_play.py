@@ -160,8 +160,9 @@ def play(game, content, work, start, args, seed, inputs, timeout):
         if any(mark in output for mark in SANITIZER_MARKS):
             problems.append("a sanitizer report")
     except subprocess.TimeoutExpired as e:
-        output = (e.stdout or b"").decode(errors="replace") + (e.stderr or b"").decode(
-            errors="replace")
+        def text(part):
+            return part.decode(errors="replace") if isinstance(part, bytes) else (part or "")
+        output = text(e.stdout) + text(e.stderr)
         problems.append("no end within %d s" % timeout)
     with open(os.path.join(folder, "output.txt"), "w", encoding="utf-8") as f:
         f.write(output)

@@ -256,10 +256,21 @@ class AudioFileTest : public AudioTest {
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
+  // Writes a file into the test's own folder and returns its content path there (loaders read
+  // only content paths, relative to a content folder).
   std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
-    std::string path = (dir_ / name).string();
-    EXPECT_TRUE(testsupport::WriteFile(path, bytes));
-    return path;
+    EXPECT_TRUE(testsupport::WriteFile((dir_ / name).string(), bytes));
+    return name;
+  }
+  // Loads a written sound through the loader from the test's folder and hands it to the engine's
+  // store under the same path, as if it were shipped content.
+  std::string Stage(const std::string& name, const std::vector<uint8_t>& bytes) {
+    Write(name, bytes);
+    AssetStore files(dir_.string());
+    auto clip = files.Load<AudioClip>(name);
+    EXPECT_TRUE(clip) << name;
+    engine_.assets().Put(name, clip);
+    return name;
   }
   std::filesystem::path dir_;
 };
@@ -267,22 +278,23 @@ class AudioFileTest : public AudioTest {
 TEST_F(AudioFileTest, LoadsWavByPathWithNameAndLength) {
   auto samples = testsupport::Tone(440, 0.5, 22050);
   std::string path = Write("beep.wav", testsupport::MakeWav({22050, 1, 16}, samples));
-  auto clip = engine_.assets().Load<AudioClip>(path);
+  AssetStore files(dir_.string());
+  auto clip = files.Load<AudioClip>(path);
   ASSERT_TRUE(clip);
   EXPECT_EQ(clip->name(), "beep");
   EXPECT_FLOAT_EQ(clip->length(), 0.5f);
   EXPECT_EQ(clip->sampleRate(), 22050);
 
   std::string broken = Write("broken.wav", {'R', 'I', 'F', 'F'});
-  EXPECT_EQ(engine_.assets().Load<AudioClip>(broken), nullptr);
+  EXPECT_EQ(files.Load<AudioClip>(broken), nullptr);
   EXPECT_EQ(log_.Errors(), std::vector<std::string>{"Cannot load sound " + broken +
                                                     ": not a WAV file (no RIFF/WAVE header)"});
 }
 
 TEST_F(AudioFileTest, SceneDocumentsSetFieldsAndCallOperationsByName) {
   auto wav = testsupport::MakeWav({8000, 1, 8}, testsupport::Tone(0, 0.5, 8000));
-  std::string theme = Write("theme.wav", wav);
-  std::string click = Write("click.wav", wav);
+  std::string theme = Stage("theme.wav", wav);
+  std::string click = Stage("click.wav", wav);
   Json doc = {{"objects",
                {{{"name", "Music"},
                  {"components",

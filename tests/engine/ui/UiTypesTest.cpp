@@ -2,6 +2,8 @@
 // content drive by name.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
@@ -125,8 +127,6 @@ TEST_F(UiTypesTest, ALayoutValueThatCannotBePlacedIsReportedOnceNotEveryFrame) {
       {"[-1e308, 0]",
        "doc at /objects/0/children/0/components/0/anchorMin/0: the number -1e+308 is outside "
        "the range of a float"},
-      // A float, but the place it gives is not: refused by the transform, once.
-      {"[3e38, 0]", "Refused a position that is not a finite number on C/Box"},
   };
   for (const auto& c : cases) {
     log_.sink().Clear();
@@ -139,6 +139,18 @@ TEST_F(UiTypesTest, ALayoutValueThatCannotBePlacedIsReportedOnceNotEveryFrame) {
     engine_.scenes().UnloadSceneAsync(scene);
     engine_.RunFrames(2);
   }
+  // A place computed again every frame from a value that cannot be placed is refused once, and
+  // again only after a good place was taken in between.
+  log_.sink().Clear();
+  GameObject* box = GameObject::Create("Box");
+  const float inf = std::numeric_limits<float>::infinity();
+  for (int frame = 0; frame < 300; ++frame) box->transform().SetLocalPosition({inf, 0, 0});
+  EXPECT_EQ(log_.Errors().size(), 1u);
+  box->transform().SetLocalPosition({1, 2, 0});
+  box->transform().SetPosition({0, inf, 0});
+  EXPECT_EQ(log_.Errors(),
+            (std::vector<std::string>(2, "Refused a position that is not a finite number on Box")));
+  EXPECT_EQ(box->transform().localPosition().x, 1);
 }
 
 }  // namespace
