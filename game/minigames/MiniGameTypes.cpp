@@ -2,6 +2,12 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/minigames/airport/AirportTypes.h"
+#include "game/minigames/effects/EffectsTypes.h"
+#include "game/minigames/path/PathTypes.h"
 
 // One line per family: each family registers its own components and behaviours.
-void RegisterMiniGameTypes(engine::TypeRegistry& registry) { RegisterAirportTypes(registry); }
+void RegisterMiniGameTypes(engine::TypeRegistry& registry) {
+  RegisterAirportTypes(registry);
+  RegisterEffectsTypes(registry);
+  RegisterPathTypes(registry);
+}
