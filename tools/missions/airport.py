@@ -3,7 +3,8 @@ machine, check them in on the belt among strangers' bags, and pass the security 
 import os
 import sys
 
-from kit.machines import character, clip, controller, ending, go, next_step, show, state, voice
+from kit.machines import (character, clip, controller, ending, go, instruction, next_step, show,
+                          state)
 from kit.output import content_path, write
 from kit.parts import (box, canvas, fixed_figure, image, mission_audio, mission_camera,
                        mission_characters_beside, mission_object, obj, picture, rect, ref, shape)
@@ -383,38 +384,22 @@ def reset(complete_action=False):
             "isReset_RandomSeed": False, "activateOnExit": False}
 
 
-def waiting(name, remind_after, transitions):
-    """A wait for the child: any touch starts the wait again, and a long quiet brings the
-    reminder state named name + "Remind"."""
-    return [state(name, transitions=transitions + [go(name + "Touched", "isActionAnyElement"),
-                                                   go(name + "Remind", exit_time=1)],
-                  clip_doc=clip(remind_after)),
-            state(name + "Touched", [reset()], [go(name)])]
-
-
-def reminder(name, key, back_to):
-    return state(name + "Remind", [voice(key)], [go(back_to, exit_time=1)],
-                 clip(0.1, events=[character("Wave.false")]))
-
-
 def airport_controller():
     states = [state("Idle", transitions=[go("Step1", "isMissionStart", ("ScenarioStep", 1))])]
     # Step 1: wrap both suitcases.
     states += [
-        state("Step1", [voice("t2_airport_step1"), {"type": "SuitcaseRollingStartGameEvent"}],
+        state("Step1", [instruction("t2_airport_step1"), {"type": "SuitcaseRollingStartGameEvent"}],
               [go("PackWait", exit_time=1)], clip(0.5, events=[character("Stand")])),
     ]
-    states += waiting("PackWait", 9.0, [go("OnMachine", ("CompleteAction", 1))])
     states += [
-        reminder("PackWait", "t2_airport_step1", "PackWait"),
-        state("OnMachine", [voice("t2_airport_swipe"), reset(complete_action=True)],
+        state("PackWait", transitions=[go("OnMachine", ("CompleteAction", 1))]),
+        state("OnMachine", [instruction("t2_airport_swipe"), reset(complete_action=True)],
               [go("RollWait", exit_time=1)], clip(0.3, events=[character("Happy.false")])),
     ]
-    states += waiting("RollWait", 9.0, [go("PackedOne", ("CompleteAction", 1)),
-                                        go("PackedAll", ("CompleteAction", 2))])
     states += [
-        reminder("RollWait", "t2_airport_swipe", "RollWait"),
-        state("PackedOne", [{"type": "PapaTakeSuitcaseEvent"}, voice("t2_airport_next"),
+        state("RollWait", transitions=[go("PackedOne", ("CompleteAction", 1)),
+                                       go("PackedAll", ("CompleteAction", 2))]),
+        state("PackedOne", [{"type": "PapaTakeSuitcaseEvent"}, instruction("t2_airport_next"),
                             reset(complete_action=True)],
               [go("PackWait", exit_time=1)],
               clip(1.6, events=[character("Happy.false")],
@@ -429,16 +414,15 @@ def airport_controller():
     ]
     # Step 2: the family's suitcases onto the check-in belt.
     states += [
-        state("Step2", [voice("t2_airport_step2"), {"type": "LuggageMachineStartGameEvent"}],
+        state("Step2", [instruction("t2_airport_step2"), {"type": "LuggageMachineStartGameEvent"}],
               [go("CheckWait", exit_time=1)],
               clip(0.5, curves=[show("Packing", False), show("CheckIn", True),
                            show("MissionUI/PackBar", False), show("MissionUI/CheckBar", True)])),
     ]
-    states += waiting("CheckWait", 10.0, [
-        go("CheckDone", ("CompleteAction", 2)),
-        go("Checked", "isCorrectAction_1"), go("Checked", "isCorrectAction_2")])
     states += [
-        reminder("CheckWait", "t2_airport_step2", "CheckWait"),
+        state("CheckWait", transitions=[
+            go("CheckDone", ("CompleteAction", 2)),
+            go("Checked", "isCorrectAction_1"), go("Checked", "isCorrectAction_2")]),
         state("Checked", [{"type": "AnimatorPlayAudio", "isPlayOnEnter": True,
                            "isPlayDefaultCorrectAction": True}, reset()],
               [go("CheckDone", ("CompleteAction", 2)), go("CheckWait", exit_time=1)],
@@ -453,13 +437,11 @@ def airport_controller():
                  "curve": [[0, 3.6], [1.0, 3.6], [4.5, 6.5]]}]
     # Step 3: the security scanner.
     states += [
-        state("Step3", [voice("t2_airport_step3"), {"type": "SecurityMachineStartGameEvent"}],
+        state("Step3", [instruction("t2_airport_step3"), {"type": "SecurityMachineStartGameEvent"}],
               [go("ScanWait", exit_time=1)],
               clip(0.5, curves=[show("CheckIn", False), show("Security", True),
                            show("MissionUI/CheckBar", False), show("MissionUI/ScanBar", True)])),
-        state("ScanWait", transitions=[go("ScanDone", "isCorrectAction_1"),
-                                       go("ScanWaitRemind", exit_time=1)], clip_doc=clip(14.0)),
-        reminder("ScanWait", "t2_airport_step3", "ScanWait"),
+        state("ScanWait", transitions=[go("ScanDone", "isCorrectAction_1")]),
         # Something to watch: the bottles go into the tray, the lamp shines green, everyone
         # cheers and the plane outside takes off.
         state("ScanDone", [next_step(4), {"type": "AnimatorStepComplete", "message": "screened"},
