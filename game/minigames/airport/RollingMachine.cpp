@@ -1,6 +1,6 @@
 #include "game/minigames/airport/RollingMachine.h"
 
-#include "engine/input/PointerEventData.h"
+#include "engine/core/PointerEventData.h"
 #include "game/minigames/airport/LuggagePlace.h"
 #include "game/minigames/airport/UIProgress.h"
 #include "game/mission/MissionAnimatorController.h"

@@ -1,6 +1,6 @@
 #include "game/minigames/airport/Suitcase.h"
 
-#include "engine/input/PointerEventData.h"
+#include "engine/core/PointerEventData.h"
 #include "game/minigames/airport/RollingMachine.h"
 #include "game/mission/support/MiniGameSupport.h"
 

@@ -1,7 +1,7 @@
 #include "game/minigames/airport/SuitcaseDragDropElement.h"
 
 #include "engine/core/Engine.h"
-#include "engine/input/PointerEventData.h"
+#include "engine/core/PointerEventData.h"
 #include "game/minigames/airport/LuggageMachine.h"
 #include "game/mission/support/MiniGameSupport.h"
 
