@@ -1,6 +1,11 @@
 #include "game/minigames/MiniGameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/minigames/snowman/SnowmanTypes.h"
+#include "game/minigames/timing/TimingTypes.h"
 
 // One line per family: each family registers its own components and behaviours.
-void RegisterMiniGameTypes([[maybe_unused]] engine::TypeRegistry& registry) {}
+void RegisterMiniGameTypes(engine::TypeRegistry& registry) {
+  RegisterSnowmanTypes(registry);
+  RegisterTimingTypes(registry);
+}
