@@ -40,8 +40,8 @@ void SnowballController::OnStart() {
   }
   // A marker level with the ball leaves its size alone rather than dividing by zero.
   const float span = endX - ballX;
-  scale_step_ = span != 0 ? (end->transform().localScale().x - transform().localScale().x) / span
-                          : 0.0f;
+  scale_step_ =
+      span != 0 ? (end->transform().localScale().x - transform().localScale().x) / span : 0.0f;
   startScale_ = transform().localScale().x;
   isCompleteMoving_ = false;
 }
@@ -85,7 +85,8 @@ void SnowballController::OnPointer(engine::PointerEventKind kind, engine::Pointe
 
 void SnowballController::Swipe(engine::PointerEventData& data) {
   pushForce = startPushForce;
-  if (data.delta.x > 0) TriggerMission(MissionAnimatorController::AnimatorParameterIsActionAnyElement);
+  if (data.delta.x > 0)
+    TriggerMission(MissionAnimatorController::AnimatorParameterIsActionAnyElement);
   auto* c = WorldCamera();
   auto* end = endSnowball.Get();
   if (!c || !end) return;

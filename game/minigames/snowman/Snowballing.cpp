@@ -35,9 +35,9 @@ float Snowballing::DistanceToTarget() const {
 void Snowballing::OnCreate() {
   body_ = GetComponent<engine::Rigidbody2D>();
   if (!body_ || !target) {
-    engine::Log::Warning("[Snowballing] " + gameObject().name() +
-                             " needs a Rigidbody2D and a target to roll to",
-                         &gameObject());
+    engine::Log::Warning(
+        "[Snowballing] " + gameObject().name() + " needs a Rigidbody2D and a target to roll to",
+        &gameObject());
     SetEnabled(false);
     return;
   }

@@ -48,9 +48,9 @@ void SnowmanSceneManager::SelectSnowman(int index) {
   }
   if (selectCharacterIndex < 0 || selectCharacterIndex >= spots ||
       !scene1_SnowmanPositions[selectCharacterIndex]) {
-    engine::Log::Warning("[SnowmanSceneManager] no snowman spot for builder " +
-                             std::to_string(selectCharacterIndex),
-                         &gameObject());
+    engine::Log::Warning(
+        "[SnowmanSceneManager] no snowman spot for builder " + std::to_string(selectCharacterIndex),
+        &gameObject());
     return;
   }
   selectSnowmanIndex = index;
@@ -70,9 +70,9 @@ void SnowmanSceneManager::SelectSnowman(int index) {
 void SnowmanSceneManager::SelectedSnowmanConstruct_Activate() {
   if (selectSnowmanIndex < 0 || selectSnowmanIndex >= static_cast<int>(snomansConstruct.size()) ||
       !snomansConstruct[selectSnowmanIndex]) {
-    engine::Log::Warning("[SnowmanSceneManager] no assembly for snowman kind " +
-                             std::to_string(selectSnowmanIndex),
-                         &gameObject());
+    engine::Log::Warning(
+        "[SnowmanSceneManager] no assembly for snowman kind " + std::to_string(selectSnowmanIndex),
+        &gameObject());
     return;
   }
   snomansConstruct[selectSnowmanIndex]->Trigger_Set("Body_Active");

@@ -67,23 +67,21 @@ void Theme3Data::LoadTheme3Data() {
     if (!records.GetActiveSnowmans(i, hands, spot)) continue;
     // Saved data may come from a version of the yard with other kinds or spots.
     if (i >= static_cast<int>(snowmans.size()) || !snowmans[i]) {
-      engine::Log::Warning("[Theme3Data] skipped the stored snowman of kind " +
-                               std::to_string(i) + ": the yard in " + FileName() +
-                               " has no figure of that kind",
+      engine::Log::Warning("[Theme3Data] skipped the stored snowman of kind " + std::to_string(i) +
+                               ": the yard in " + FileName() + " has no figure of that kind",
                            &gameObject());
       continue;
     }
     if (spot < 0 || spot >= SpotCount() || !snowmanTransforms[spot]) {
-      engine::Log::Warning("[Theme3Data] skipped the stored snowman of kind " +
-                               std::to_string(i) + ": the yard in " + FileName() +
-                               " has no spot " + std::to_string(spot),
+      engine::Log::Warning("[Theme3Data] skipped the stored snowman of kind " + std::to_string(i) +
+                               ": the yard in " + FileName() + " has no spot " +
+                               std::to_string(spot),
                            &gameObject());
       continue;
     }
     if (KindOnSpot(spot) >= 0) {
-      engine::Log::Warning("[Theme3Data] skipped the stored snowman of kind " +
-                               std::to_string(i) + ": spot " + std::to_string(spot) +
-                               " is already taken",
+      engine::Log::Warning("[Theme3Data] skipped the stored snowman of kind " + std::to_string(i) +
+                               ": spot " + std::to_string(spot) + " is already taken",
                            &gameObject());
       continue;
     }

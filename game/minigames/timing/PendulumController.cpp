@@ -28,8 +28,8 @@ void PendulumController::OnUpdate() {
   if (isStop_) return;
   time_ += engine().time().deltaTime();
   velocity = time_ * speed;
-  transform().SetLocalPosition(
-      {axis.x * moveX.Evaluate(velocity), yOffset_ + axis.y * moveY.Evaluate(velocity), position_.z});
+  transform().SetLocalPosition({axis.x * moveX.Evaluate(velocity),
+                                yOffset_ + axis.y * moveY.Evaluate(velocity), position_.z});
 }
 
 void PendulumController::SetLook(const std::shared_ptr<engine::Sprite>& look) {

@@ -89,7 +89,8 @@ TEST_F(Rolling, ABallRollsOnlyInItsOwnStepWithItsOwnCompleteAction) {
     int step, completeAction;
     bool rolls;
   };
-  for (const Case& c : {Case{2, 1, true}, Case{1, 1, false}, Case{2, 0, false}, Case{2, 2, false}}) {
+  for (const Case& c :
+       {Case{2, 1, true}, Case{1, 1, false}, Case{2, 0, false}, Case{2, 2, false}}) {
     auto* ball = Ball<SnowballRolling>([&](auto& r) { RollingSetup(r, camera_, target_); });
     AtStep(c.step, c.completeAction);
     Push({-4, 0}, 2);
@@ -160,9 +161,9 @@ TEST_F(Rolling, ABallWithoutItsSettingsOrMissionStaysOff) {
   engine_.RunFrame();
   auto* alone = Ball<SnowballRolling>([&](auto& r) { RollingSetup(r, camera_, target_); });
   EXPECT_FALSE(alone->enabled());
-  EXPECT_EQ(log_.Warnings(),
-            (std::vector<std::string>{"[SnowballRolling] Missing component!",
-                                      "[SnowballRolling] MissionAnimatorController not detected!"}));
+  EXPECT_EQ(log_.Warnings(), (std::vector<std::string>{
+                                 "[SnowballRolling] Missing component!",
+                                 "[SnowballRolling] MissionAnimatorController not detected!"}));
 }
 
 TEST_F(Rolling, SwipesRollASnowballingBallAndTheHoldLimitStopsThem) {

@@ -114,11 +114,10 @@ TEST_F(SnowmanScene, ChoicesThatNameNothingAreReportedAndChangeNothing) {
   manager->SelectCharacter(7);
   manager->SelectSnowman(0);
   EXPECT_EQ(manager->go(), nullptr);
-  EXPECT_EQ(log_.Warnings(),
-            (std::vector<std::string>{
-                "[SnowmanSceneManager] no snowman with hands has been chosen yet",
-                "[SnowmanSceneManager] no snowman kind 5",
-                "[SnowmanSceneManager] no snowman spot for builder 7"}));
+  EXPECT_EQ(log_.Warnings(), (std::vector<std::string>{
+                                 "[SnowmanSceneManager] no snowman with hands has been chosen yet",
+                                 "[SnowmanSceneManager] no snowman kind 5",
+                                 "[SnowmanSceneManager] no snowman spot for builder 7"}));
 }
 
 TEST_F(SnowmanScene, TheBuiltSnowmanGoesUpInTheYardBelow) {
@@ -126,12 +125,15 @@ TEST_F(SnowmanScene, TheBuiltSnowmanGoesUpInTheYardBelow) {
       engine::Json::parse(R"({"snowmansData": {"snowmansDataSave": [{}, {}]}})"), "RootConfig");
   auto* yardObject = engine::GameObject::Create("Yard");
   auto* yard = yardObject->AddComponent<Theme3Data>();
-  yard->snowmanTransforms.push_back(engine::GameObject::Create("YardSpot", &yardObject->transform())->handle());
+  yard->snowmanTransforms.push_back(
+      engine::GameObject::Create("YardSpot", &yardObject->transform())->handle());
   for (int k = 0; k < 2; ++k) {
-    auto* figure = engine::GameObject::Create("Figure" + std::to_string(k), &yardObject->transform());
+    auto* figure =
+        engine::GameObject::Create("Figure" + std::to_string(k), &yardObject->transform());
     auto* items = figure->AddComponent<SnomanItemController>();
     for (int h = 0; h < 2; ++h)
-      items->snowManHands.push_back(engine::GameObject::Create("H", &figure->transform())->handle());
+      items->snowManHands.push_back(
+          engine::GameObject::Create("H", &figure->transform())->handle());
     yard->snowmans.push_back(items);
   }
   SnowmanSceneManager* manager = Load();

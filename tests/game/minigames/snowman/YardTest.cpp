@@ -44,7 +44,8 @@ class Yard : public MissionTest {
       auto* items = figure->AddComponent<SnomanItemController>();
       for (int h = 0; h < 3; ++h)
         items->snowManHands.push_back(
-            engine::GameObject::Create("Hands" + std::to_string(h), &figure->transform())->handle());
+            engine::GameObject::Create("Hands" + std::to_string(h), &figure->transform())
+                ->handle());
       yard->snowmans.push_back(items);
     }
     engine_.RunFrame();  // its start loads the yard
