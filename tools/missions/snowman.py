@@ -4,8 +4,8 @@ of the winter title screen (the yard's figures come from SNOWMAN_KINDS and HANDS
 import os
 import sys
 
-from kit.machines import (character, clip, controller, ending, go, next_step, praise, show, state,
-                          voice)
+from kit.machines import (character, clip, controller, ending, go, instruction, next_step, praise,
+                          show, state)
 from kit.output import write
 from kit.parts import (backdrop, box, canvas, circle_area, image, mission_audio, mission_call,
                        mission_camera, mission_characters, mission_object, obj, picture, rect,
@@ -263,16 +263,13 @@ def roll_slider():
 
 # --- The scenario -----------------------------------------------------------------------------
 
-def waiting(step, key, transitions, reaction=None):
-    """The wait of a step: the child's actions, a reminder after a while without one."""
-    wait, remind = "Step%dWait" % step, "Step%dRemind" % step
+def waiting(step, transitions, reaction=None):
+    """The wait of a step for the child's actions (the mission repeats the step's instruction
+    after a while without one)."""
     moves = list(transitions)
     if reaction:
         moves.append(go(reaction, "isActionAnyElement"))
-    return [
-        state(wait, transitions=moves + [go(remind, exit_time=1)], clip_doc=clip(9.0)),
-        state(remind, [voice(key)], moves + [go(wait, exit_time=1)], clip(0.2)),
-    ]
+    return [state("Step%dWait" % step, transitions=moves)]
 
 
 def push_reaction(step, sound):
@@ -285,7 +282,7 @@ def snowman_controller():
     states = [state("Idle", transitions=[go("Step1", "isMissionStart", ("ScenarioStep", 1))])]
     # 1: the big snowball, rolled with swipes; its gate opens at CompleteAction 1.
     states += [
-        state("Step1", [voice("t3_snowman_step1")], [go("Step1Wait", exit_time=1)],
+        state("Step1", [instruction("t3_snowman_step1")], [go("Step1Wait", exit_time=1)],
               clip(0.2, events=[character("Stand"),
                                 {"time": 0, "function": "Integer_Increase",
                                  "text": "CompleteAction"}])),
@@ -293,10 +290,10 @@ def snowman_controller():
         state("Step1Done", [praise(), next_step(2)], [go("Step2", exit_time=1)],
               clip(1.6, events=[character("Happy.false")])),
     ]
-    states += waiting(1, "t3_snowman_step1", [go("Step1Done", "isCorrectAction_1")], "Step1Push")
+    states += waiting(1, [go("Step1Done", "isCorrectAction_1")], "Step1Push")
     # 2: the small snowball, rolled with taps; it says "nextStep" at its marker.
     states += [
-        state("Step2", [voice("t3_snowman_step2")], [go("Step2Wait", exit_time=1)],
+        state("Step2", [instruction("t3_snowman_step2")], [go("Step2Wait", exit_time=1)],
               clip(0.2, curves=[show("SmallSnowball", True), show("MissionUI/RollBar", False),
                                 show("MissionUI/RollSlider", True)])),
         push_reaction(2, "audio/sounds/snow.wav"),
@@ -307,15 +304,15 @@ def snowman_controller():
                            show("SnowmanBody", True, 0.3), show("MissionUI/RollSlider", False),
                            show("Build0/Puff", True), show("Build0/Puff", False, 0.7)])),
     ]
-    states += waiting(2, "t3_snowman_step2", [go("Step2Done", "nextStep")], "Step2Push")
+    states += waiting(2, [go("Step2Done", "nextStep")], "Step2Push")
     # 3 to 5: the three choices, one card each.
     for step, key, names, first_id in ((3, "t3_snowman_step3", ["Builder" + b for b, _ in BUILDERS], 3),
                                        (4, "t3_snowman_step4", ["Kind" + k[0] for k in SNOWMAN_KINDS], 6),
                                        (5, "t3_snowman_step5", ["Hands" + h for h, _ in HANDS], 9)):
         done = "Step%dDone" % step
-        states.append(state("Step%d" % step, [voice(key)], [go("Step%dWait" % step, exit_time=1)],
+        states.append(state("Step%d" % step, [instruction(key)], [go("Step%dWait" % step, exit_time=1)],
                             clip(0.2, curves=[show(n, True) for n in names])))
-        states += waiting(step, key, [go(done, "isCorrectAction_%d" % (first_id + i))
+        states += waiting(step, [go(done, "isCorrectAction_%d" % (first_id + i))
                                       for i in range(3)])
         behaviours = [praise(), next_step(step + 1)]
         length = 1.2
