@@ -1,7 +1,13 @@
 #include "game/minigames/MiniGameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/minigames/effects/EffectsTypes.h"
 #include "game/minigames/fishing/FishingTypes.h"
+#include "game/minigames/path/PathTypes.h"
 
 // One line per family: each family registers its own components and behaviours.
-void RegisterMiniGameTypes(engine::TypeRegistry& registry) { RegisterFishingTypes(registry); }
+void RegisterMiniGameTypes(engine::TypeRegistry& registry) {
+  RegisterEffectsTypes(registry);
+  RegisterFishingTypes(registry);
+  RegisterPathTypes(registry);
+}

@@ -1,0 +1,138 @@
+// The CPU cost of one frame of a mission scene, drawing included: the scene of a build index is
+// started on its own (as `brightway --scene N` does), left to run for a warm-up, then every frame
+// is timed through the game's update and a software rendering of its draw list at 1280 x 720.
+// CPU time is the process's (all rasterizer threads counted), so it is what a phone would pay.
+//   mission_frame --scene N [--frames 600] [--warmup 120] [--threads 1] [--step S] [--char C]
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "bench/BenchSupport.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SoftwareRasterizer.h"
+
+namespace {
+
+struct MissionOptions {
+  int scene = -1;
+  int frames = 600;
+  int warmup = 120;
+  int threads = 1;
+  int step = -1;
+  int character = -1;
+};
+
+MissionOptions ParseMissionOptions(int argc, char** argv) {
+  MissionOptions o;
+  auto usage = [&] {
+    std::fprintf(stderr,
+                 "usage: %s --scene N [--frames F] [--warmup W] [--threads T] [--step S] "
+                 "[--char C]\n",
+                 argv[0]);
+    std::exit(2);
+  };
+  for (int i = 1; i < argc; ++i) {
+    int* target = nullptr;
+    if (std::strcmp(argv[i], "--scene") == 0)
+      target = &o.scene;
+    else if (std::strcmp(argv[i], "--frames") == 0)
+      target = &o.frames;
+    else if (std::strcmp(argv[i], "--warmup") == 0)
+      target = &o.warmup;
+    else if (std::strcmp(argv[i], "--threads") == 0)
+      target = &o.threads;
+    else if (std::strcmp(argv[i], "--step") == 0)
+      target = &o.step;
+    else if (std::strcmp(argv[i], "--char") == 0)
+      target = &o.character;
+    if (target == nullptr || i + 1 >= argc) usage();
+    const char* text = argv[++i];
+    const char* end = text + std::strlen(text);
+    auto [ptr, error] = std::from_chars(text, end, *target);
+    if (error != std::errc() || ptr != end) usage();
+  }
+  if (o.scene < 0 || o.frames < 1 || o.warmup < 0 || o.threads < 1 || o.threads > 64) usage();
+  return o;
+}
+
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double Percentile(std::vector<double> values, double p) {
+  std::sort(values.begin(), values.end());
+  size_t at = static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+  return values[at];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  MissionOptions options = ParseMissionOptions(argc, argv);
+  engine::ScopedLogCapture log;
+  std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("mission_frame_" + std::to_string(::getpid()));
+
+  brightway::CommandLine command;
+  command.headless = true;
+  command.scene = options.scene;
+  command.scenarioStep = options.step;
+  command.character = options.character;
+  command.seed = 7;
+  command.language = "en";
+  command.dataDir = data.string();
+  std::vector<double> frameMs, drawMs;
+  {
+    brightway::GameSession session(command, /*headless=*/true);
+    if (!session.Start()) {
+      std::fprintf(stderr, "mission_frame: scene %d did not start\n", options.scene);
+      return 1;
+    }
+    engine::Screen::SetSize(1280, 720);
+    engine::Engine& engine = session.engine();
+    auto* render = engine.GetSystem<engine::RenderSystem>();
+    if (!render) {
+      std::fprintf(stderr, "mission_frame: the game has no drawing system\n");
+      return 1;
+    }
+    engine::SoftwareRasterizer rasterizer(options.threads);
+    engine::Image image;
+    for (int i = 0; i < options.warmup; ++i) {
+      engine.RunFrame();
+      rasterizer.Render(render->lastFrame(), image);
+    }
+    for (int i = 0; i < options.frames; ++i) {
+      double start = ProcessCpuSeconds();
+      engine.RunFrame();
+      double drawn = ProcessCpuSeconds();
+      rasterizer.Render(render->lastFrame(), image);
+      double end = ProcessCpuSeconds();
+      frameMs.push_back((end - start) * 1e3);
+      drawMs.push_back((end - drawn) * 1e3);
+    }
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(data, ignored);
+  if (!log.Errors().empty()) return bench::ReportLoggedError(log.Errors().front());
+  double median = Percentile(frameMs, 0.5);
+  std::printf(
+      "mission_frame: scene %d, 1280x720, %d rasterizer thread(s), %d frames after %d: median "
+      "%.2f ms CPU/frame (drawing %.2f), 95th percentile %.2f, worst %.2f; goal 3 ms: %s\n",
+      options.scene, options.threads, options.frames, options.warmup, median,
+      Percentile(drawMs, 0.5), Percentile(frameMs, 0.95), Percentile(frameMs, 1.0),
+      median <= 3.0 ? "met" : "NOT met");
+  return 0;
+}
