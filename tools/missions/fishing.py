@@ -6,8 +6,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
 from emoji import render  # noqa: E402
-from kit.machines import (character, clip, controller, ending, go, next_step, praise,  # noqa: E402
-                          show, state, voice)
+from kit.machines import (character, clip, controller, ending, go, instruction,  # noqa: E402
+                          next_step, praise, show, state)
 from kit.output import write  # noqa: E402
 from kit.parts import (CHARACTER_STATES, FAMILY, box, canvas, circle_area,  # noqa: E402
                        figure, image, mission_audio, mission_call, mission_camera, mission_object,
@@ -313,38 +313,29 @@ def fishing_scene():
 
 # --- The scenario ----------------------------------------------------------------------------
 
-REMIND_AFTER = 9.0
-
-
-def counted_step(step, intro_key, remind_key, count, done, intro_events=(), catch_events=()):
-    """Instruction, then a wait per catch with praise each time and a reminder after a while."""
-    states = [state("Step%d" % step, [voice(intro_key)], [go("Step%dWait0" % step, exit_time=1)],
+def counted_step(step, intro_key, count, done, intro_events=(), catch_events=()):
+    """The instruction (said again by the mission after a while without an action), then a wait
+    per catch with praise each time."""
+    states = [state("Step%d" % step, [instruction(intro_key)], [go("Step%dWait0" % step, exit_time=1)],
                     clip(0.2, events=list(intro_events)))]
     for k in range(count):
-        wait, remind = "Step%dWait%d" % (step, k), "Step%dRemind%d" % (step, k)
-        caught = "Step%dCatch%d" % (step, k + 1)
+        wait, caught = "Step%dWait%d" % (step, k), "Step%dCatch%d" % (step, k + 1)
         after = done if k + 1 == count else "Step%dWait%d" % (step, k + 1)
         states += [
-            state(wait, transitions=[go(caught, ("CompleteAction", k + 1)), go(remind, exit_time=1)],
-                  clip_doc=clip(REMIND_AFTER)),
-            state(remind, [voice(remind_key)],
-                  [go(caught, ("CompleteAction", k + 1)), go(wait, exit_time=1)], clip(0.1)),
+            state(wait, transitions=[go(caught, ("CompleteAction", k + 1))]),
             state(caught, [praise()], [go(after, exit_time=1)],
                   clip(1.0, events=list(catch_events))),
         ]
     return states
 
 
-def pulling_step(step, intro_key, remind_key, done, intro_events=(), intro_curves=()):
-    """Instruction, then quick taps until the game sets its success flag; a reminder meanwhile."""
-    wait, remind = "Step%dWait" % step, "Step%dRemind" % step
+def pulling_step(step, intro_key, done, intro_events=(), intro_curves=()):
+    """The instruction, then quick taps until the game sets its success flag."""
+    wait = "Step%dWait" % step
     return [
-        state("Step%d" % step, [voice(intro_key)], [go(wait, exit_time=1)],
+        state("Step%d" % step, [instruction(intro_key)], [go(wait, exit_time=1)],
               clip(0.3, events=list(intro_events), curves=list(intro_curves))),
-        state(wait, transitions=[go(done, "isCorrectAction_1"), go(remind, exit_time=1)],
-              clip_doc=clip(REMIND_AFTER)),
-        state(remind, [voice(remind_key)], [go(done, "isCorrectAction_1"), go(wait, exit_time=1)],
-              clip(0.1)),
+        state(wait, transitions=[go(done, "isCorrectAction_1")]),
     ]
 
 
@@ -372,17 +363,17 @@ def position_y(path, start, end, begin, finish):
 
 def fishing_controller():
     states = [state("Idle", transitions=[go("Step1", "isMissionStart", ("ScenarioStep", 1))])]
-    states += counted_step(1, "t2_fishing_step1", "t2_fishing_remind1", 3, "Step1Done")
+    states += counted_step(1, "t2_fishing_step1", 3, "Step1Done")
     states += [state("Step1Done", [next_step(2)], [go("Step2", exit_time=1)], clip(2.0, curves=[
         set_float("Water/RodGame", "FishingPoleController", "isFishingEnd", 1),
         switch("Water/RodGame", False, 1.9), switch("Floats", True, 1.9), switch("Boot", True, 1.9)]))]
-    states += counted_step(2, "t2_fishing_step2", "t2_fishing_remind2", 3, "Step2Done",
+    states += counted_step(2, "t2_fishing_step2", 3, "Step2Done",
                            intro_events=[character("Sit")],
                            catch_events=[{"time": 0, "function": "PlayAudio_FinishAction"}])
     states += [state("Step2Done", [next_step(3)], [go("Step3", exit_time=1)], clip(1.0, curves=[
         switch("Floats", False, 0.9), switch("Boot", False, 0.9), switch("MissionUI/ProgressBar", False, 0.9),
         switch("BigFishGame", True, 0.9), switch("MissionUI/FishBar", True, 0.9)]))]
-    states += pulling_step(3, "t2_fishing_step3", "t2_fishing_remind3", "Step3Done",
+    states += pulling_step(3, "t2_fishing_step3", "Step3Done",
                            intro_events=[sound(SPLASH)])
     states += [
         state("Step3Done", [next_step(4), praise()], [go("Step4", exit_time=1)], clip(2.2, events=[
@@ -390,7 +381,7 @@ def fishing_controller():
             switch("BigFishGame", False, 1.4), switch("Boat/FishInBoat", True, 1.4),
             switch("MissionUI/FishBar", False, 1.4), switch("Fallen", True, 1.9)])),
     ]
-    states += pulling_step(4, "t2_fishing_step4", "t2_fishing_remind4", "Step4Done",
+    states += pulling_step(4, "t2_fishing_step4", "Step4Done",
                            intro_events=[character("Stand")],
                            intro_curves=[show("RescueGame", True), show("MissionUI/RescueBar", True)])
     states += [
@@ -398,7 +389,7 @@ def fishing_controller():
             switch("RescueGame/RescueTaps", False, 1.0), switch("Boat/LineStart", True, 0.6),
             switch("MissionUI/RescueBar", False, 3.1)])),
     ]
-    states += pulling_step(5, "t2_fishing_step5", "t2_fishing_remind5", "Step5Done",
+    states += pulling_step(5, "t2_fishing_step5", "Step5Done",
                            intro_curves=[show("PullGame", True), show("MissionUI/PullBar", True)])
     states += [
         # Out of the water and into the boat; then everyone cheers.
@@ -416,20 +407,14 @@ def voices():
     return {
         "t2_fishing_step1": ("Let's go fishing! Hold your finger on the water and the hook goes up. Let go and it sinks. Catch three fish!",
                              "Давай ловить рыбу! Держи палец на воде, и крючок поднимется. Отпусти, и он опустится. Поймай три рыбки!"),
-        "t2_fishing_remind1": ("Hold your finger on the water to lift the hook to a fish.",
-                               "Держи палец на воде, чтобы поднять крючок к рыбке."),
         "t2_fishing_step2": ("Now watch the floats. When a float bobs, tap it quickly!",
                              "Теперь смотри на поплавки. Когда поплавок запрыгает, скорее нажми на него!"),
-        "t2_fishing_remind2": ("Tap the float that is bobbing!", "Нажми на поплавок, который прыгает!"),
         "t2_fishing_step3": ("Whoa, a big fish! Tap again and again to pull it in!",
                              "Ого, большая рыба! Нажимай снова и снова, чтобы вытащить её!"),
-        "t2_fishing_remind3": ("Keep tapping, the fish is strong!", "Нажимай ещё, рыба сильная!"),
         "t2_fishing_step4": ("Oh no, splash! Someone fell into the water! Tap again and again to sail to help!",
                              "Ой, плюх! Кто-то упал в воду! Нажимай снова и снова, чтобы плыть на помощь!"),
-        "t2_fishing_remind4": ("Tap quickly to sail over!", "Нажимай быстрее, чтобы доплыть!"),
         "t2_fishing_step5": ("Now pull the line! Tap again and again!",
                              "Теперь тяни верёвку! Нажимай снова и снова!"),
-        "t2_fishing_remind5": ("Keep pulling, you are almost there!", "Тяни ещё, почти получилось!"),
         "t2_fishing_end": ("Hooray! Everyone is safe, and we caught lots of fish!",
                            "Ура! Все спасены, и мы поймали много рыбы!"),
     }
