@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneManager.h"
-#include "engine/input/PointerEventData.h"
+#include "engine/core/PointerEventData.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/LineRenderer.h"
