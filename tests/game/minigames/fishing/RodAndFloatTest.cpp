@@ -2,8 +2,8 @@
 // and float fishing (which float bites, and when a tap lands its fish).
 #include <gtest/gtest.h>
 
-#include "engine/core/SceneManager.h"
 #include "engine/core/PointerEventData.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/LineRenderer.h"
