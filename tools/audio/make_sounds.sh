@@ -22,4 +22,7 @@ sox -n "${fmt[@]}" "$out/splash.wav" synth 0.45 brownnoise lowpass 1800 \
 # A fishing reel winding in: quick ratchet clicks.
 sox -n "${fmt[@]}" "$out/reel.wav" synth 0.012 square 1400 fade q 0.001 0.012 0.008 pad 0 0.028 \
   repeat 9 norm -8
+# A soft crunch of snow.
+sox -n "${fmt[@]}" "$out/snow.wav" synth 0.22 brownnoise lowpass 1800 fade q 0.01 0.22 0.15 \
+  norm -8
 for f in "$out"/*.wav; do echo "sounds: $(basename "$f") $(soxi -D "$f") s"; done
