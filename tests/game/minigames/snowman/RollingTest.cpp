@@ -4,7 +4,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTypes.h"
-#include "engine/input/PointerEventData.h"
+#include "engine/core/PointerEventData.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
