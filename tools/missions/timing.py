@@ -121,7 +121,7 @@ def garland():
 
 
 def timing_scene():
-    sky = [obj("moon", "Moon", pos=(8.5, 4.6), components=[
+    sky = [obj("moon", "Moon", pos=(10.0, 1.0), components=[
         shape("Circle", "#FFF9C4", (1.6, 1.6), "BackLayer", -10)])]
     sky += [obj("star%d" % i, "Star%d" % i, pos=p, components=[
         shape("Circle", "#FFFFFF", (0.18, 0.18), "BackLayer", -10)])

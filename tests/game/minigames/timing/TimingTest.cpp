@@ -20,6 +20,14 @@
 namespace mission_test {
 namespace {
 
+// A looping curve through these (time, value) points.
+engine::Curve Linear(std::initializer_list<std::pair<float, float>> points) {
+  engine::Curve c;
+  for (auto [t, v] : points) c.AddKey(t, v);
+  c.SetWrap(engine::CurveWrap::Loop);
+  return c;
+}
+
 class Timing : public MissionTest {
  protected:
   Timing() {
@@ -67,8 +75,7 @@ class Pendulum : public Timing {
     lantern_->delayStopAction = 1;
     lantern_->axis = {6, 0};
     lantern_->speed = 1;
-    lantern_->moveX = engine::Curve({{0, -1}, {6, 1}, {12, -1}});
-    lantern_->moveX.SetWrap(engine::CurveWrap::Loop);
+    lantern_->moveX = Linear({{0, -1}, {6, 1}, {12, -1}});
     lantern_->targeting = box_->handle();
     yellow_ = engine::Sprite::Placeholder("yellow");
     red_ = engine::Sprite::Placeholder("red");
@@ -96,7 +103,7 @@ TEST_F(Pendulum, ItSwingsAlongItsCurves) {
   EXPECT_NEAR(X(), 0, 0.05f);
   EXPECT_FLOAT_EQ(lantern_->transform().localPosition().y, 1);
   EXPECT_NEAR(lantern_->velocity, 3, 0.02f);
-  RunSeconds(6);
+  RunSeconds(4);
   EXPECT_NEAR(X(), 4, 0.05f) << "on its way back";
 }
 
@@ -158,8 +165,7 @@ class Slider : public Timing {
     c->left_slider = left_;
     c->right_slider = right_;
     c->targetCollider = area_->GetComponent<engine::BoxCollider2D>();
-    c->m_Acceleration = engine::Curve({{0, 0}, {1, 1}, {2, 0}});
-    c->m_Acceleration.SetWrap(engine::CurveWrap::Loop);
+    c->m_Acceleration = Linear({{0, 0}, {1, 1}, {2, 0}});
     if (setup) setup(*c);
     auto* s = static_cast<SliderClick*>(child->AttachComponent(std::move(c)));
     engine_.RunFrame();
