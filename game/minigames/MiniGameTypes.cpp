@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/minigames/airport/AirportTypes.h"
 #include "game/minigames/effects/EffectsTypes.h"
+#include "game/minigames/fishing/FishingTypes.h"
 #include "game/minigames/path/PathTypes.h"
 #include "game/minigames/snowman/SnowmanTypes.h"
 #include "game/minigames/timing/TimingTypes.h"
@@ -11,6 +12,7 @@
 void RegisterMiniGameTypes(engine::TypeRegistry& registry) {
   RegisterAirportTypes(registry);
   RegisterEffectsTypes(registry);
+  RegisterFishingTypes(registry);
   RegisterPathTypes(registry);
   RegisterSnowmanTypes(registry);
   RegisterTimingTypes(registry);
