@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/minigames/effects/EffectsTypes.h"
+#include "game/minigames/fishing/FishingTypes.h"
 #include "game/minigames/path/PathTypes.h"
 #include "game/minigames/snowman/SnowmanTypes.h"
 #include "game/minigames/timing/TimingTypes.h"
@@ -9,6 +10,7 @@
 // One line per family: each family registers its own components and behaviours.
 void RegisterMiniGameTypes(engine::TypeRegistry& registry) {
   RegisterEffectsTypes(registry);
+  RegisterFishingTypes(registry);
   RegisterPathTypes(registry);
   RegisterSnowmanTypes(registry);
   RegisterTimingTypes(registry);
