@@ -32,6 +32,7 @@
 #include "game/mission/support/ProgressBarFilling.h"
 #include "game/mission/triggers/AreaDetector.h"
 #include "game/mission/triggers/DragDropEventTrigger.h"
+#include "game/mission/triggers/DragDropUITrigger.h"
 #include "game/mission/triggers/PlayerInputController.h"
 #include "game/mission/triggers/PointClickEventTrigger.h"
 #include "game/mission/triggers/ScreenTriggers.h"
@@ -87,6 +88,7 @@ void RegisterGameTypes() {
   r.Register<ChangeScreenThemeTrigger>("ChangeScreenThemeTrigger");
   r.Register<Collider2dResize>("Collider2dResize");
   r.Register<DragDropEventTrigger>("DragDropEventTrigger");
+  r.Register<DragDropUITrigger>("DragDropUITrigger");
   r.Register<DynamicColliders>("DynamicColliders");
   r.Register<MissionHomeTelevision>("MissionHomeTelevision");
   r.Register<OnDropTrigger>("OnDropTrigger");

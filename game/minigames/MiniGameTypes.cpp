@@ -3,9 +3,11 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/minigames/effects/EffectsTypes.h"
 #include "game/minigames/path/PathTypes.h"
+#include "game/minigames/scroll/ScrollTypes.h"
 
 // One line per family: each family registers its own components and behaviours.
 void RegisterMiniGameTypes(engine::TypeRegistry& registry) {
   RegisterEffectsTypes(registry);
   RegisterPathTypes(registry);
+  RegisterScrollTypes(registry);
 }

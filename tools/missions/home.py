@@ -1,14 +1,19 @@
 """The home theme's first three missions: tidying the toys (drag, then a drum gauge), the
 television and its rotating shows, and sorting the laundry onto its shelves."""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
+
 from kit.machines import (character, clip, controller, drag_step, ending, go, instruction, next_step,
-                          show, state, voice)
+                          praise, reset_flags, show, state, voice)
 from kit.parts import (backdrop, box, canvas, draggable, image, mission_audio, mission_call,
                    mission_camera, mission_characters, mission_object, obj, progress_bar, rect,
-                   shape)
+                   ref, shape)
 
 
-def scene(controller_path, children, ui, background, floor, extra_roots=()):
-    mission_children = [backdrop(background, floor), mission_characters((-9.8, -6.6))] + children
+def scene(controller_path, children, ui, background, floor, extra_roots=(), hero=(-9.8, -6.6)):
+    mission_children = [backdrop(background, floor), mission_characters(hero)] + children
     mission_children.append(canvas("missionUI", "MissionUI", ui))
     roots = [mission_object(controller_path, mission_children), mission_camera(background),
              mission_audio()] + list(extra_roots)
@@ -143,51 +148,123 @@ def tv_controller():
 
 
 # --- The laundry -----------------------------------------------------------------------------
+# A panel puzzle: the clothes wait in the basket panel on the left, the shelves on the right show
+# the outline of what belongs on each. The child drags a picture (a copy follows the finger) onto
+# its shelf; a wrong shelf sends the copy back and lights that picture's hint, which slides to its
+# shelf three times while the hint voice plays. At the start a pointing hand shows the first move.
 
-CLOTHES = [  # id, name, shelf, position, look
-    (1, "Sock", "ShelfSocks", (-6.0, 3.0), [shape("RoundedRectangle", "#E74C3C", (0.9, 1.6),
-                                                 "MiddleLayer", 3, radius=0.3)]),
-    (2, "Shirt", "ShelfShirts", (-2.5, -1.0), [shape("RoundedRectangle", "#27AE60", (1.8, 1.6),
-                                                    "MiddleLayer", 3, radius=0.3)]),
-    (3, "Hat", "ShelfHats", (-5.0, -2.5), [shape("Polygon", "#8E44AD", (1.8, 1.4), "MiddleLayer", 3)]),
+LAUNDRY_DIR = "pictures/missions/t1_laundry/"
+CLOTHES = [  # id, name, shelf, emoji
+    (1, "Sock", "ShelfSocks", "1f9e6"),
+    (2, "Shirt", "ShelfShirts", "1f455"),
+    (3, "Cap", "ShelfCaps", "1f9e2"),
 ]
-SHELVES = {"ShelfSocks": (6.5, 3.5), "ShelfShirts": (6.5, 0.5), "ShelfHats": (6.5, -2.5)}
+BASKET_Y = {1: 230, 2: 0, 3: -230}
+SHELF_Y = {"ShelfSocks": -260, "ShelfShirts": 260, "ShelfCaps": 0}  # never level with its item
+DEMO_HINT = 9  # the hint index of the pointing hand
+
+
+def laundry_assets():
+    from emoji import render  # noqa: E402  (tools/art)
+    for _, name, _, code in CLOTHES:
+        render(code, LAUNDRY_DIR + name.lower() + ".png", 256)
+    render("1f9fa", LAUNDRY_DIR + "basket.png", 512)
+    render("1f446", LAUNDRY_DIR + "hand.png", 256)
 
 
 def laundry_scene():
-    items, shelves = [], []
-    for element_id, name, shelf, pos, look in CLOTHES:
-        if look[0]["shape"] == "Polygon":
-            look[0]["points"] = [[-0.9, -0.7], [0.9, -0.7], [0, 0.7]]
-        items.append(draggable("cloth%d" % element_id, name, pos, element_id, "shelf" + name, look))
-    for element_id, name, shelf, _, look in CLOTHES:
-        sx, sy = SHELVES[shelf]
-        hint = dict(look[0], sortingOrder=1, color=look[0]["color"] + "55")
-        placed = dict(look[0], sortingOrder=2)
-        shelves.append(obj("shelf" + name, shelf, pos=(sx, sy), components=[
-            shape("RoundedRectangle", "#F5CBA7", (5.5, 2.4), "MiddleLayer", 0, radius=0.3,
-                  outline="#BA4A00"), box((5.5, 2.4))],
-            children=[obj("hint" + name, "Hint", pos=(-1.6, 0.1), components=[hint]),
-                      obj("placed" + name, name + "OnShelf", pos=(0.8, 0.1), active=False,
-                          components=[placed])]))
-    return scene("anim/t1_laundry.controller.json", shelves + items, [progress_bar(3)],
-                 "#E8F8F5", "#A3E4D7")
+    item_pictures = {i: LAUNDRY_DIR + name.lower() + ".png" for i, name, _, _ in CLOTHES}
+    shelves = []
+    for element_id, name, shelf, _ in CLOTHES:
+        shelves.append(obj("slot%d" % element_id, shelf, components=[
+            rect((0.5, 0.5), (520, 220), (0, SHELF_Y[shelf])),
+            image("#E9C9A3", radius=30, raycast=True, outline="#A0522D", outline_width=6)],
+            children=[
+                obj("board%d" % element_id, "Board", components=[
+                    rect((0.5, 0), (520, 26), (0, 13)), image("#A0522D", radius=10)]),
+                # The outline shows what belongs here; it goes once the thing is put away.
+                obj("outline%d" % element_id, "Outline", components=[
+                    rect((0.5, 0.5), (170, 170), (0, 12)),
+                    image("#00000038", sprite=item_pictures[element_id])]),
+                obj("placed%d" % element_id, name + "OnShelf", active=False, components=[
+                    rect((0.5, 0.5), (190, 190), (0, 12)),
+                    image("#FFFFFF", sprite=item_pictures[element_id])])]))
+    shelf_panel = obj("shelves", "Shelves", components=[
+        rect((1, 0.5), (600, 800), (-360, -40)), image("#FFF3E0", radius=40, outline="#D7A86E")],
+        children=shelves)
+
+    basket_children = [obj("basketPicture", "BasketPicture", components=[
+        rect((0.5, 0.5), (480, 480), (0, -40)), image("#FFFFFF88", sprite=LAUNDRY_DIR + "basket.png")])]
+    for element_id, name, shelf, _ in CLOTHES:
+        # The hint is drawn under its picture, so it shows only as it slides away.
+        basket_children.append(obj("hint%d" % element_id, name + "Hint", components=[
+            rect((0.5, 0.5), (200, 200), (0, BASKET_Y[element_id])),
+            image("#FFFFFF99", sprite=item_pictures[element_id])]))
+    for element_id, name, shelf, _ in CLOTHES:
+        basket_children.append(obj("cloth%d" % element_id, name, components=[
+            rect((0.5, 0.5), (200, 200), (0, BASKET_Y[element_id])),
+            image("#FFFFFF", sprite=item_pictures[element_id], raycast=True),
+            {"type": "DragDropUITrigger", "m_UniqueElementID": element_id,
+             "m_Point": ref("slot%d" % element_id), "m_ReturningTime": 0.6,
+             "m_Hint": ref("hint%d" % element_id), "m_HintMovingTime": 1.2,
+             "m_CountHintAction": 3,
+             "m_AdditionalEventsTrigger": {"whenBeginDrag": [
+                 mission_call("PlayAudio_Sound", "audio/sounds/click.wav")]}},
+            {"type": "InventoryItemController", "mis_id": "t1_laundry", "item_name": name}]))
+    basket = obj("basket", "Basket", components=[
+        rect((0, 0.5), (520, 800), (330, -40)), image("#E3F2FD", radius=40, outline="#90CAF9")],
+        children=basket_children)
+    hand = obj("hand", "Hand", components=[
+        rect((0, 0.5), (150, 150), (400, 120)), image("#FFFFFF", sprite=LAUNDRY_DIR + "hand.png"),
+        {"type": "MoveUIElementToSpace", "m_UniqueElementID": DEMO_HINT,
+         "m_Point": ref("slot1"), "hintMovingSpeed": 700}])
+    return scene("anim/t1_laundry.controller.json", [], [basket, shelf_panel, progress_bar(3), hand],
+                 "#E8F8F5", "#A3E4D7", hero=(-0.6, -5.2))
+
+
+def hint(index, time=0.0):
+    return {"time": time, "function": "ActivateHintByIndex", "int": index}
 
 
 def laundry_controller():
-    items = [(i, name, shelf + "/" + name + "OnShelf") for i, name, shelf, *_ in CLOTHES]
+    wait = "Step1Wait"
     states = [state("Idle", transitions=[go("Step1", "isMissionStart", ("ScenarioStep", 1))])]
-    states += drag_step(1, "t1_laundry_step1", items, "Step1Done")
+    # The instruction, while the hand shows the first move until the child acts.
+    states.append(state("Step1", [instruction("t1_laundry_step1")], [go(wait, exit_time=1)],
+                        clip(0.2, events=[character("Stand"), hint(DEMO_HINT)])))
+    # The reactions come first: the last placed thing shows on its shelf before the step ends.
+    waiting = []
+    reactions = []
+    for element_id, name, shelf, _ in CLOTHES:
+        placed = "Placed%d" % element_id
+        wrong = "Wrong%d" % element_id
+        waiting.append(go(placed, "isActionAnyElement", "isCorrectAction_%d" % element_id))
+        waiting.append(go(wrong, "isActionAnyElement", ("ActionElement", element_id)))
+        reactions.append(state(placed, [praise(), reset_flags()], [go(wait, exit_time=1)],
+                               clip(0.6, events=[hint(0), character("Happy.false")], curves=[
+                                   show("MissionUI/Hand", False),
+                                   show("MissionUI/Shelves/%s/Outline" % shelf, False),
+                                   show("MissionUI/Basket/%sHint" % name, False),
+                                   show("MissionUI/Shelves/%s/%sOnShelf" % (shelf, name), True)])))
+        # A wrong shelf: the correction, then this thing's hint and the hint voice.
+        reactions.append(state(wrong, [voice("t1_laundry_hint", 1.2), reset_flags()],
+                               [go(wait, exit_time=1)],
+                               clip(0.5, events=[hint(element_id), character("Sad.false")],
+                                    curves=[show("MissionUI/Hand", False)])))
+    states.append(state(wait, transitions=waiting + [go("Step1Done", ("CompleteAction", 3))]))
+    states += reactions
     states += [
         state("Step1Done", [next_step(2), voice("t1_laundry_done"),
                             {"type": "AnimatorStepComplete", "message": "sorted"}],
               [go("Final", exit_time=1)],
-              clip(2.5, events=[character("Happy.false")],
-                   curves=[show(name, False) for _, name, *_ in CLOTHES] +
-                          [show(shelf + "/" + name + "OnShelf", True) for _, name, shelf, *_ in CLOTHES])),
+              clip(2.5, events=[hint(0), character("Happy.false")])),
     ]
     states += ending()
     return controller([1, 2, 3], states)
+
+
+def write_assets():
+    laundry_assets()
 
 
 # Mission scene id: (scene, state machine, what the child does).
@@ -197,5 +274,5 @@ MISSIONS = {
     "t1_tv": (tv_scene, tv_controller,
               "The home television: one of three shows, a different one after each visit."),
     "t1_laundry": (laundry_scene, laundry_controller,
-                   "The laundry: drag each thing onto its own shelf."),
+                   "The laundry: drag each picture from the basket onto its own shelf."),
 }
