@@ -11,8 +11,8 @@
 #include "game/characters/room/MissionLoadController.h"
 #include "game/characters/room/RewardItemController.h"
 #include "game/characters/room/ThemeComponents.h"
+#include "game/core/DebugGameManager.h"
 #include "game/core/GameManager.h"
-#include "game/foundation/DebugGameManager.h"
 #include "game/foundation/RuntimeUpdate.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/localization/components/LocalizedAudioComponent.h"
@@ -31,10 +31,14 @@
 #include "game/mission/support/MissionHomeTelevision.h"
 #include "game/mission/support/ProgressBarFilling.h"
 #include "game/mission/triggers/AreaDetector.h"
+#include "game/mission/triggers/Collider2dResize.h"
 #include "game/mission/triggers/DragDropEventTrigger.h"
 #include "game/mission/triggers/DragDropUITrigger.h"
+#include "game/mission/triggers/DynamicColliders.h"
+#include "game/mission/triggers/OnDropTrigger.h"
 #include "game/mission/triggers/PlayerInputController.h"
 #include "game/mission/triggers/PointClickEventTrigger.h"
+#include "game/mission/triggers/ResetDragDropPosition.h"
 #include "game/mission/triggers/ScreenTriggers.h"
 #include "game/mission/triggers/SelfDestruct.h"
 #include "game/mission/triggers/TappingControl.h"
@@ -43,6 +47,7 @@
 #include "game/ui/panels/UICharacterIconController.h"
 #include "game/ui/panels/UIControlPanelBottomController.h"
 #include "game/ui/panels/UIControlPanelTopController.h"
+#include "game/ui/popups/RewardShowcaseCell.h"
 #include "game/ui/popups/UIPopupWindowMissionBegin.h"
 #include "game/ui/popups/UIPopupWindowMissionEnd.h"
 #include "game/ui/popups/UIPopupWindowMissionLoading.h"
@@ -138,5 +143,6 @@ void RegisterGameTypes() {
   r.Register<UIPopupWindowMissionAbort>("UIPopupWindowMissionAbort");
   r.Register<UIPopupWindowNewAward>("UIPopupWindowNewAward");
   r.Register<UIPopupWindowRewardsShowcase>("UIPopupWindowRewardsShowcase");
+  r.Register<RewardShowcaseCell>("RewardShowcaseCell");
   RegisterMiniGameTypes(r);
 }

@@ -7,17 +7,12 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from kit.machines import (character, clip, controller, drag_step, ending, go, instruction, next_step,
                           praise, reset_flags, show, state, voice)
-from kit.parts import (backdrop, box, canvas, draggable, image, mission_audio, mission_call,
-                   mission_camera, mission_characters, mission_object, obj, picture, progress_bar,
-                   rect, ref, shape)
+from kit.parts import (box, draggable, image, mission_call, mission_scene, obj, picture,
+                       progress_bar, rect, ref, shape)
 
-
-def scene(controller_path, children, ui, background, floor, extra_roots=(), hero=(-9.0, -5.2)):
-    mission_children = [backdrop(background, floor), mission_characters(hero)] + children
-    mission_children.append(canvas("missionUI", "MissionUI", ui))
-    roots = [mission_object(controller_path, mission_children), mission_camera(background),
-             mission_audio()] + list(extra_roots)
-    return {"objects": roots}
+# Where the chosen character stands: low enough to stay clear of the toys, high enough to show
+# whole on the widest screens.
+HERO = (-9.0, -5.2)
 
 
 # --- Tidy up the toys ------------------------------------------------------------------------
@@ -70,8 +65,8 @@ def tidy_scene():
             {"type": "TappingControl", "m_DefaultFill": 0, "m_IncreaseFillValue": 0.125,
              "m_DecreaseFillValue": 0.1}])])
     ui = [progress_bar(3), gauge]
-    return scene("anim/t1_tidy.controller.json", [box_object] + toys + [drum], ui,
-                 "#FCE9D2", "#D9B38C")
+    return mission_scene("anim/t1_tidy.controller.json", [box_object] + toys + [drum], ui,
+                         "#FCE9D2", "#D9B38C", characters_at=HERO)
 
 
 def tidy_controller():
@@ -160,8 +155,8 @@ def tv_scene():
         children=buttons)
     sofa = obj("sofa", "Sofa", pos=(-7.2, -3.6), components=[
         picture(TV_DIR + "sofa.png", (6.0, 6.0), "MiddleLayer", 1)])
-    return scene("anim/t1_tv.controller.json", [television, sofa, remote], [], "#D6EAF8", "#A9CCE3",
-                 hero=(-7.2, -5.5))
+    return mission_scene("anim/t1_tv.controller.json", [television, sofa, remote], [], "#D6EAF8", "#A9CCE3",
+                 characters_at=(-7.2, -5.5))
 
 
 def pulse(path):
@@ -288,8 +283,8 @@ def laundry_scene():
         rect((0, 0.5), (150, 150), (400, 120)), image("#FFFFFF", sprite=LAUNDRY_DIR + "hand.png"),
         {"type": "MoveUIElementToSpace", "m_UniqueElementID": DEMO_HINT,
          "m_Point": ref("slot1"), "hintMovingSpeed": 700}])
-    return scene("anim/t1_laundry.controller.json", [], [basket, shelf_panel, progress_bar(3), hand],
-                 "#E8F8F5", "#A3E4D7", hero=(-0.6, -5.2))
+    return mission_scene("anim/t1_laundry.controller.json", [], [basket, shelf_panel, progress_bar(3), hand],
+                 "#E8F8F5", "#A3E4D7", characters_at=(-0.6, -5.2))
 
 
 def hint(index, time=0.0):

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/PointerEventData.h"
+#include "engine/core/PointerEventData.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 

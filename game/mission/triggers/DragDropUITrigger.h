@@ -12,7 +12,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UiImage.h"
-#include "game/mission/triggers/DropCompanions.h"
+#include "game/mission/triggers/AdditionalEventsTrigger.h"
 
 namespace engine {
 class Canvas;

@@ -1,7 +1,8 @@
 #pragma once
 // The showcase of a theme's reward items: a grid whose cells show each item's picture and its
 // mark (the open mark once won, otherwise the icon of the mission that grants it). Each theme has
-// its own grid layout.
+// its own grid layout. A cell with a RewardShowcaseCell shows an item not yet won as a
+// silhouette.
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -9,7 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/LayoutGroup.h"
-#include "game/core/CoreLibrary.h"
+#include "game/foundation/CoreLibrary.h"
+#include "game/foundation/SingleInstance.h"
 
 // One theme's grid layout; the entry is found by its position (entry 0 for the first theme).
 struct ContentSetting {
@@ -24,10 +26,11 @@ struct ContentSetting {
   static void Describe(engine::StructBuilder<ContentSetting>& b);
 };
 
-class UIPopupWindowRewardsShowcase : public engine::Component {
+class UIPopupWindowRewardsShowcase
+    : public engine::Component,
+      public GameFoundation::SingleInstance<UIPopupWindowRewardsShowcase> {
  public:
   static void Describe(engine::TypeBuilder<UIPopupWindowRewardsShowcase>& b);
-  static UIPopupWindowRewardsShowcase* Instance() { return instance_.Get(); }
 
   engine::Handle<engine::GameObject> contents;
   engine::Handle<engine::GridLayoutGroup> gridLayoutGroup;
@@ -45,5 +48,4 @@ class UIPopupWindowRewardsShowcase : public engine::Component {
 
   engine::Handle<engine::Animator> animator_;
   const int animator_parameter_open = engine::Animator::StringToHash("Open");
-  static inline engine::Handle<UIPopupWindowRewardsShowcase> instance_;
 };

@@ -7,11 +7,13 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Label.h"
+#include "game/core/EventSubscriptions.h"
+#include "game/foundation/SingleInstance.h"
 
-class UIScreenSettings : public engine::Component {
+class UIScreenSettings : public engine::Component,
+                         public GameFoundation::SingleInstance<UIScreenSettings> {
  public:
   static void Describe(engine::TypeBuilder<UIScreenSettings>& b);
-  static UIScreenSettings* Instance() { return instance_.Get(); }
 
   engine::Handle<engine::Label> appversionLabel;
 
@@ -21,13 +23,18 @@ class UIScreenSettings : public engine::Component {
   void Button_SoundOnOff(bool isOn);
 
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  // "Version: 1.0" in the current language; written again when the language changes.
+  void ShowVersion();
+
+  EventSubscriptions subscriptions_;
   engine::Handle<engine::Animator> animator_;
   const int openId_ = engine::Animator::StringToHash("Open");
   const int closeId_ = engine::Animator::StringToHash("Close");
   const int rollId_ = engine::Animator::StringToHash("Roll");
   const int musicOnId_ = engine::Animator::StringToHash("MusicOn");
   const int soundOnId_ = engine::Animator::StringToHash("SoundOn");
-  static inline engine::Handle<UIScreenSettings> instance_;
 };

@@ -2,8 +2,8 @@
 // glide and its guard, and the hint passes.
 #include <gtest/gtest.h>
 
+#include "engine/core/PointerEventData.h"
 #include "engine/core/Screen.h"
-#include "engine/input/PointerEventData.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"

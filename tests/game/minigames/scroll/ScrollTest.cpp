@@ -2,8 +2,8 @@
 // its slot, the inventory entry's tap, and the hint mover's repeated flights.
 #include <gtest/gtest.h>
 
+#include "engine/core/PointerEventData.h"
 #include "engine/core/Screen.h"
-#include "engine/input/PointerEventData.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
