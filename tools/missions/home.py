@@ -186,8 +186,15 @@ def tv_controller():
         state("Step1", [instruction("t1_tv_step1")], [go("Step1Wait", exit_time=1)],
               clip(0.5, events=[character("Sit")], curves=list(pulse("Remote/PowerButton")))),
         state("Step1Wait", transitions=[go("TvOn", "isActionAnyElement",
-                                           "isCorrectAction_%d" % POWER_ID)],
+                                           "isCorrectAction_%d" % POWER_ID)] +
+              [go("Step1Wrong", "isCorrectAction_%d" % CHANNEL_ID[i]) for i, _, _ in SHOWS],
               clip_doc=clip(0.8, curves=list(pulse("Remote/PowerButton")))),
+        # A show picked while the television is off: a gentle correction, and the red button
+        # pulses again.
+        state("Step1Wrong", [reset_flags(), {"type": "AnimatorPlayAudio", "isPlayOnEnter": True,
+                                             "isPlayDefaultWrongAction": True}],
+              [go("Step1Wait", exit_time=1)],
+              clip(0.8, events=[character("Sad.false")], curves=list(pulse("Remote/PowerButton")))),
         # Switched on: the television's own show for today comes on, and the child may pick.
         state("TvOn", [praise(), next_step(2), instruction("t1_tv_step2", 1.0)],
               [go("Pick%d" % i, ("TVShowIndex", i), exit_time=1) for i in (2, 3)] +
