@@ -20,8 +20,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "brightway: %s\n", error.c_str());
     return 2;
   }
-  // Scripts and the tour drive frames themselves, so they run without a window.
+  // Scripts and the tour drive frames themselves, so they run without a window unless asked.
   bool scripted = !options.script.empty() || options.tour;
+  if (scripted && options.window) return brightway::RunScriptInWindow(options);
   if (!options.headless && !scripted && brightway::WindowAvailable())
     return brightway::RunWindow(options);
   return brightway::RunHeadless(options);
