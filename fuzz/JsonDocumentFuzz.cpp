@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   engine::Engine& engine = FuzzEngine();
-  engine::Scene* scene = engine.scenes().LoadSceneFromJson(document, "fuzz.json");
+  engine::Scene* scene = engine.scenes().LoadSceneFromJson(document, "fuzz.json").Get();
   FUZZ_CHECK(scene != nullptr);
   engine.RunFrame();
   engine.scenes().UnloadSceneAsync(scene);

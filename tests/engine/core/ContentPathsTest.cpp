@@ -79,8 +79,8 @@ TEST_F(ContentPathsTest, PathsThatStayInsideLoadHoweverTheyAreSpelt) {
 TEST_F(ContentPathsTest, AScenePathOutsideTheFolderIsNotLoaded) {
   Engine engine(EngineOptions{Content(), true});
   engine.scenes().SetBuildList({"/dev/zero", "../outside.json"});
-  EXPECT_EQ(engine.scenes().LoadScene(0), nullptr);
-  EXPECT_EQ(engine.scenes().LoadScene(1), nullptr);
+  EXPECT_FALSE(engine.scenes().LoadScene(0));
+  EXPECT_FALSE(engine.scenes().LoadScene(1));
   EXPECT_EQ(log_.Errors(),
             (std::vector<std::string>{
                 "Cannot load /dev/zero: the path is absolute; content paths are relative to the "
@@ -121,7 +121,7 @@ TEST_F(ContentPathsTest, ATemplateThatIncludesItselfIsRefusedOnceAndTheRestLoads
                                                 {"name": "Other"}]})");
     Engine engine(EngineOptions{content.path(), true});
     engine.scenes().SetBuildList({"scene.json"});
-    Scene* scene = engine.scenes().LoadScene(0);
+    Scene* scene = engine.scenes().LoadScene(0).Get();
     ASSERT_NE(scene, nullptr) << c.name;
     EXPECT_EQ(log_.Errors(), std::vector<std::string>{c.error}) << c.name;
     ASSERT_EQ(scene->RootObjects().size(), 2u) << c.name;

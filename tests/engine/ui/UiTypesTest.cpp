@@ -135,7 +135,7 @@ TEST_F(UiTypesTest, ALayoutValueThatCannotBePlacedIsReportedOnceNotEveryFrame) {
     std::string doc = std::string(R"({"objects": [{"name": "C", "components": [{"type": "Canvas"}],
         "children": [{"name": "Box", "components": [{"type": "RectTransform", "anchorMin": )") +
                       c.anchorMin + R"(, "sizeDelta": [10, 10]}]}]}]})";
-    Scene* scene = engine_.scenes().LoadSceneFromJson(Json::parse(doc), "doc");
+    Scene* scene = engine_.scenes().LoadSceneFromJson(Json::parse(doc), "doc").Get();
     engine_.RunFrames(300);
     EXPECT_EQ(log_.Errors(), std::vector<std::string>{c.error}) << c.anchorMin;
     engine_.scenes().UnloadSceneAsync(scene);
