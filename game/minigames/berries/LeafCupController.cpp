@@ -47,7 +47,8 @@ void LeafCupController::OnUpdate() {
   } else if (engine::Input::GetMouseButton(0)) {
     if (auto* camera = m_Camera.Get()) {
       cameraScreen_ = engine::Input::mousePosition();
-      const engine::Vec2 goal = camera->ScreenToWorldPoint({cameraScreen_.x, cameraScreen_.y, 0}).xy();
+      const engine::Vec2 goal =
+          camera->ScreenToWorldPoint({cameraScreen_.x, cameraScreen_.y, 0}).xy();
       const engine::Vec2 next = engine::math::SmoothDamp(here, goal, velocity_, dumpSpeed, dt);
       transform().SetPosition({next.x, next.y, 0});
     }

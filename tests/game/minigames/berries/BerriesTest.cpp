@@ -9,9 +9,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/minigames/berries/BerriesManager.h"
@@ -48,7 +48,8 @@ class Berries : public MissionTest {
     m->correctElement = Picture("berry");
     for (int i = 0; i < others; ++i) {
       auto* thing = engine::GameObject::Create("Thing" + std::to_string(i));
-      thing->AddComponent<engine::SpriteRenderer>()->SetSprite(Picture("thing" + std::to_string(i)));
+      thing->AddComponent<engine::SpriteRenderer>()->SetSprite(
+          Picture("thing" + std::to_string(i)));
       thing->transform().SetLocalScale({2.0f + i, 2.0f + i});
       m->wrongElements.push_back(thing);
     }
@@ -94,10 +95,10 @@ TEST_F(Berries, StepsOpenOneToThreeBushesUntilEnoughBerriesArePicked) {
 TEST_F(Berries, APressDecidesByTheLastOpeningAndABerryCountsOnce) {
   struct Case {
     const char* what;
-    float chance;        // 1: a berry, 0: another thing
-    bool open, close;    // opened first, closed again before the press
+    float chance;      // 1: a berry, 0: another thing
+    bool open, close;  // opened first, closed again before the press
     int presses;
-    int berries;         // counted on the mission and the manager
+    int berries;  // counted on the mission and the manager
     bool anyAction;
   };
   const Case cases[] = {
@@ -270,8 +271,8 @@ TEST_F(LeafCup, TheRainFallsAlongTheZoneAndMissedDropsVanishBelow) {
   f->mass = {1, 2};
   f->water_dropzone = zone;
   f->water_destroyzone = floor;
-  auto* rain = static_cast<FillTheCup*>(
-      engine::GameObject::Create("Rain")->AttachComponent(std::move(f)));
+  auto* rain =
+      static_cast<FillTheCup*>(engine::GameObject::Create("Rain")->AttachComponent(std::move(f)));
   engine_.RunFrame();
   EXPECT_FALSE(zone->enabled());
   EXPECT_EQ(zoneObject->transform().childCount(), 0);
