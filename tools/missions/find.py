@@ -7,10 +7,9 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
 
 from emoji import render  # noqa: E402
-from kit.layout import mission_scene  # noqa: E402
 from kit.machines import (character, clip, controller, drag_step, ending, go, instruction,  # noqa: E402
-                          next_step, praise, reset_flags, show, state)
-from kit.parts import box, mission_call, obj, picture, progress_bar, rect, image, ref  # noqa: E402
+                          next_step, show, state)
+from kit.parts import box, image, mission_scene, obj, picture, progress_bar, rect, ref  # noqa: E402
 
 PICTURES = "pictures/missions/t1_find/"
 # The toys to find (three of them, chosen at random at every start) and the other things.
@@ -24,7 +23,13 @@ CELL = 180
 ROCKET_ID = 4
 
 
+# The mission's three rewards, each with its own picture.
+REWARDS = [("find_kite", "1fa81"), ("find_yoyo", "1fa80"), ("find_duck", "1f986")]
+
+
 def write_assets():
+    for item, code in REWARDS:
+        render(code, "pictures/rewards/%s.png" % item, 128)
     for name, code in TOYS + OTHERS:
         render(code, PICTURES + name + ".png", 150)
     render("1f4e6", PICTURES + "launch_box.png", 256)
