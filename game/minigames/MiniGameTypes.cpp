@@ -4,10 +4,14 @@
 #include "game/minigames/berries/BerriesTypes.h"
 #include "game/minigames/effects/EffectsTypes.h"
 #include "game/minigames/path/PathTypes.h"
+#include "game/minigames/snowman/SnowmanTypes.h"
+#include "game/minigames/timing/TimingTypes.h"
 
 // One line per family: each family registers its own components and behaviours.
 void RegisterMiniGameTypes(engine::TypeRegistry& registry) {
   RegisterBerriesTypes(registry);
   RegisterEffectsTypes(registry);
   RegisterPathTypes(registry);
+  RegisterSnowmanTypes(registry);
+  RegisterTimingTypes(registry);
 }

@@ -27,4 +27,7 @@ sox -n "${fmt[@]}" "$out/firework_burst2.wav" synth 0.9 brownnoise synth 0.9 sin
 # A stone of the path lighting up, and going out again.
 sox -n "${fmt[@]}" "$out/path_point.wav" synth 0.18 pluck A5 fade q 0.003 0.18 0.12 norm -8
 sox -n "${fmt[@]}" "$out/path_back.wav" synth 0.18 pluck E4 fade q 0.003 0.18 0.12 norm -10
+# A soft crunch of snow.
+sox -n "${fmt[@]}" "$out/snow.wav" synth 0.22 brownnoise lowpass 1800 fade q 0.01 0.22 0.15 \
+  norm -8
 for f in "$out"/*.wav; do echo "sounds: $(basename "$f") $(soxi -D "$f") s"; done
