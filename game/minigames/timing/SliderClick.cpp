@@ -99,7 +99,7 @@ void SliderClick::Press() {
     }
     char value[32];
     std::snprintf(value, sizeof value, "%.2f", pingpongValue_);
-    engine::Log::Info("[SliderClick] " + gameObject().name() + " pressed at " + value);
+    engine::Log::Info("[SliderClick] " + gameObject().name() + ": a correct press, value " + value);
   } else if (mission) {
     mission->PlayAudio_VoiceWrongAction();
   }

@@ -2,9 +2,9 @@
 // growth and the bar, the goal, and the ball that rolls straight to its marker.
 #include <gtest/gtest.h>
 
+#include "engine/core/PointerEventData.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTypes.h"
-#include "engine/input/PointerEventData.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
