@@ -27,6 +27,12 @@ sox -n "${fmt[@]}" "$out/firework_burst2.wav" synth 0.9 brownnoise synth 0.9 sin
 # A stone of the path lighting up, and going out again.
 sox -n "${fmt[@]}" "$out/path_point.wav" synth 0.18 pluck A5 fade q 0.003 0.18 0.12 norm -8
 sox -n "${fmt[@]}" "$out/path_back.wav" synth 0.18 pluck E4 fade q 0.003 0.18 0.12 norm -10
+# A splash in the water: a burst of low noise falling away.
+sox -n "${fmt[@]}" "$out/splash.wav" synth 0.45 brownnoise lowpass 1800 \
+  fade q 0.01 0.45 0.38 norm -5
+# A fishing reel winding in: quick ratchet clicks.
+sox -n "${fmt[@]}" "$out/reel.wav" synth 0.012 square 1400 fade q 0.001 0.012 0.008 pad 0 0.028 \
+  repeat 9 norm -8
 # A soft crunch of snow.
 sox -n "${fmt[@]}" "$out/snow.wav" synth 0.22 brownnoise lowpass 1800 fade q 0.01 0.22 0.15 \
   norm -8
