@@ -24,6 +24,8 @@ struct CommandLine {
   std::string screenshotDir;
   std::string language;  // "ru" or "en": the device language
   std::string platform;  // the platform the game believes it runs on
+  int screenWidth = 0;   // headless: the screen's size (--size WxH); 0 keeps 1280 x 720
+  int screenHeight = 0;
 };
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error);
