@@ -36,6 +36,12 @@ void BushElement::FindParts() {
     parentCorrect_->SetSprite(manager->correctElement);
 }
 
+engine::Animator* BushElement::StateMachine() {
+  // Looked up again when missing, so a state machine added after the start is found.
+  if (!animator_) animator_ = GetComponent<engine::Animator>();
+  return animator_.Get();
+}
+
 void BushElement::Show(engine::SpriteRenderer* sprite, bool visible) {
   if (sprite) sprite->gameObject().SetActive(visible);
 }
@@ -44,6 +50,9 @@ void BushElement::Open() {
   auto* manager = BerriesManager::instance();
   if (!manager) return;
   FindParts();
+  // Playing the open state first: a bush opened again leaves its open state, which closes it,
+  // before the new content shows.
+  if (auto* animator = StateMachine()) animator->Play(animator_state_open);
   // Without other things to show, every bush holds a berry.
   isCorrect_ = manager->wrongElementsCount() == 0 || manager->GetChanceToCorrectElement();
   picked_ = false;
@@ -56,7 +65,6 @@ void BushElement::Open() {
   }
   Show(parentCorrect_.Get(), isCorrect_);
   Show(parentWrong_.Get(), !isCorrect_);
-  if (auto* animator = animator_.Get()) animator->Play(animator_state_open);
 }
 
 void BushElement::Close() {
@@ -72,7 +80,7 @@ bool BushElement::HandlesPointer(engine::PointerEventKind kind) const {
 void BushElement::OnPointer(engine::PointerEventKind, engine::PointerEventData&) { Press(); }
 
 void BushElement::Press() {
-  if (auto* animator = animator_.Get()) animator->SetTrigger(animator_trigger_Click);
+  if (auto* animator = StateMachine()) animator->SetTrigger(animator_trigger_Click);
   // A second press on a bush whose berry is already picked neither counts nor corrects.
   if (picked_) return;
   auto* mission = MissionAnimatorController::Instance();

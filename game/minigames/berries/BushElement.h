@@ -35,6 +35,7 @@ class BushElement : public engine::Component {
 
  private:
   void FindParts();
+  engine::Animator* StateMachine();
   static void Show(engine::SpriteRenderer* sprite, bool visible);
 
   engine::Handle<engine::Animator> animator_;

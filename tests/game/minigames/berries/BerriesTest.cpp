@@ -163,6 +163,28 @@ TEST_F(Berries, WithoutAManagerABushStaysShutAndASecondManagerIsRefused) {
                                "[BerriesManager] уже инициализирован. Может быть только один."});
 }
 
+TEST_F(Berries, ABushOpenedAgainWhileOpenShowsItsNewContent) {
+  auto* manager = Manager(1, 99, 1);
+  auto* bush = manager->bushElements[0].Get();
+  auto* animator = bush->gameObject().AddComponent<engine::Animator>();
+  animator->SetController(Controller(R"({
+    "parameters": [{"name": "Click", "type": "trigger"}],
+    "layers": [{"name": "Base", "defaultState": "Closed", "states": [
+      {"name": "Closed"},
+      {"name": "Open", "behaviours": [{"type": "AnimatorExitState"}],
+       "transitions": [{"to": "Closed", "conditions": [{"parameter": "Click"}]}]}]}]})"));
+  engine_.RunFrame();
+  bush->Open();
+  engine_.RunFrame();
+  bush->Open();  // leaves the open state (which closes the bush) and enters it again
+  engine_.RunFrame();
+  EXPECT_TRUE(Shows(bush, "Berry"));
+  bush->Press();
+  engine_.RunFrames(2);
+  EXPECT_EQ(animator->CurrentStateName(), "Closed") << "a press closes the bush";
+  EXPECT_EQ(manager->countCorrectActions, 1);
+}
+
 class LeafCup : public Berries {
  protected:
   LeafCup()
