@@ -15,7 +15,7 @@ struct Shape {
 const std::map<std::string, Shape>& Commands() {
   static const std::map<std::string, Shape> commands = {
       {"wait", {1, 1}},    {"frames", {1, 1}},     {"tap", {1, 1}},  {"hold", {2, 2}},
-      {"drag", {2, 3}},    {"swipe", {2, 3}},      {"back", {0, 0}}, {"until", {1, 99}},
+      {"drag", {2, 99}},   {"swipe", {2, 3}},      {"back", {0, 0}}, {"until", {1, 99}},
       {"expect", {1, 99}}, {"screenshot", {1, 1}}, {"quit", {0, 0}},
   };
   return commands;
@@ -41,6 +41,12 @@ bool ParseSeconds(const std::string& word, float& out, std::string& error) {
   return true;
 }
 
+bool IsNumberWord(const std::string& word) {
+  char* end = nullptr;
+  std::strtod(word.c_str(), &end);
+  return !word.empty() && end && *end == '\0';
+}
+
 bool ParseFrameCount(const std::string& word, int& out, std::string& error) {
   long v = 0;
   auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
@@ -63,8 +69,8 @@ bool CheckNumbers(const Command& cmd, std::string& error) {
   if (cmd.name == "wait") return ParseSeconds(a[0], seconds, error);
   if (cmd.name == "frames") return ParseFrameCount(a[0], frames, error);
   if (cmd.name == "hold") return ParseSeconds(a[1], seconds, error);
-  if ((cmd.name == "drag" || cmd.name == "swipe") && a.size() > 2)
-    return ParseSeconds(a[2], seconds, error);
+  if ((cmd.name == "drag" || cmd.name == "swipe") && a.size() > 2 && IsNumberWord(a.back()))
+    return ParseSeconds(a.back(), seconds, error);
   if (cmd.name == "until" && !a.empty()) return ParseSeconds(a[0], seconds, error);
   return true;
 }

@@ -29,6 +29,8 @@ constexpr long kMaxScriptFrames = 216000;   // the same hour in frames
 // A number of seconds as a script writes it: finite, 0..kMaxScriptSeconds. On failure `error`
 // says what was expected.
 bool ParseSeconds(const std::string& word, float& out, std::string& error);
+// Whether a word is written as a number (so a trailing one on a drag is its seconds).
+bool IsNumberWord(const std::string& word);
 // A frame count: a whole number 0..kMaxScriptFrames.
 bool ParseFrameCount(const std::string& word, int& out, std::string& error);
 
