@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace engine {
 
@@ -65,10 +68,35 @@ bool FromSurface(SDL_Surface* loaded, Image& out, std::string& error) {
   SDL_FreeSurface(rgba);
   return true;
 }
+
+// A PNG whose chunks run past the end of the file sends the decoder reading nothing for ever,
+// so the chunk layout is walked first: every chunk inside the file, up to IEND.
+bool PngChunksFit(const uint8_t* bytes, size_t size, std::string& error) {
+  static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (size < 8 || std::memcmp(bytes, kSignature, 8) != 0) return true;  // not a PNG
+  size_t at = 8;
+  while (at + 12 <= size) {
+    uint32_t length = (uint32_t(bytes[at]) << 24) | (uint32_t(bytes[at + 1]) << 16) |
+                      (uint32_t(bytes[at + 2]) << 8) | uint32_t(bytes[at + 3]);
+    if (length > size - at - 12) break;
+    bool end = std::memcmp(bytes + at + 4, "IEND", 4) == 0;
+    at += 12 + size_t(length);
+    if (end) return true;
+  }
+  error = "the PNG file is cut short or damaged (a chunk runs past its end)";
+  return false;
+}
 }  // namespace
 
 bool LoadImageFile(const std::string& file, Image& out, std::string& error) {
-  return FromSurface(IMG_Load(file.c_str()), out, error);
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot open the file";
+    return false;
+  }
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+  return LoadImageBytes(bytes.data(), bytes.size(), out, error);
 }
 
 bool LoadImageBytes(const uint8_t* bytes, size_t size, Image& out, std::string& error) {
@@ -76,6 +104,7 @@ bool LoadImageBytes(const uint8_t* bytes, size_t size, Image& out, std::string& 
     error = "the picture is too large";
     return false;
   }
+  if (!PngChunksFit(bytes, size, error)) return false;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
   if (!stream) {
     error = SDL_GetError();
