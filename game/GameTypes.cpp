@@ -50,6 +50,7 @@
 #include "game/ui/popups/UIPopupWindowMissionEnd.h"
 #include "game/ui/popups/UIPopupWindowMissionLoading.h"
 #include "game/ui/popups/UIPopupWindowNewAward.h"
+#include "game/ui/popups/UIPopupWindowParentGate.h"
 #include "game/ui/popups/UIPopupWindowRewardsShowcase.h"
 #include "game/ui/screens/UIScreenSettings.h"
 #include "game/ui/screens/UIScreenThemeLoading.h"
@@ -139,6 +140,7 @@ void RegisterGameTypes() {
   r.Register<UIPopupWindowMissionBegin>("UIPopupWindowMissionBegin");
   r.Register<UIPopupWindowMissionAbort>("UIPopupWindowMissionAbort");
   r.Register<UIPopupWindowNewAward>("UIPopupWindowNewAward");
+  r.Register<UIPopupWindowParentGate>("UIPopupWindowParentGate");
   r.Register<UIPopupWindowRewardsShowcase>("UIPopupWindowRewardsShowcase");
   RegisterMiniGameTypes(r);
 }

@@ -45,6 +45,9 @@ struct CoreLibrary {
     Screen_ThemeLoad = 0,
     Screen_Settings = 1,
     PopupWindow_OurGames = 3,
+    // Every outbound link stands behind the gate too: the feedback mail and the store page.
+    Link_ContactUs = 4,
+    Link_StorePage = 5,
   };
 
   enum class BannerPosition : std::int32_t { off = 0, Top = 1, Bottom = 2 };
@@ -145,8 +148,11 @@ ENGINE_ENUM_NAMES(CoreLibrary::UIButtonPreset, {{"none", 0},
                                                 {"Feedback", 8},
                                                 {"LikeTheGame", 9},
                                                 {"Language", 10}});
-ENGINE_ENUM_NAMES(CoreLibrary::ParentGateType,
-                  {{"Screen_ThemeLoad", 0}, {"Screen_Settings", 1}, {"PopupWindow_OurGames", 3}});
+ENGINE_ENUM_NAMES(CoreLibrary::ParentGateType, {{"Screen_ThemeLoad", 0},
+                                                {"Screen_Settings", 1},
+                                                {"PopupWindow_OurGames", 3},
+                                                {"Link_ContactUs", 4},
+                                                {"Link_StorePage", 5}});
 ENGINE_ENUM_NAMES(CoreLibrary::BannerPosition, {{"off", 0}, {"Top", 1}, {"Bottom", 2}});
 ENGINE_ENUM_NAMES(CoreLibrary::SpineState, {{"Sitting", 0},
                                             {"StayLookAtPlayerIdle", 1},
