@@ -123,10 +123,8 @@ void GameManager::Open_PopupWindow_ParentalGate(CoreLibrary::ParentGateType pare
   RecordPopup(popupWindow_ParentGate);
   RaisePopup(CoreLibrary::EventPopupWindow::OnOpen_Any_PopupWindow);
   gate->WindowOpen([this, parentGateType, themeDataSettings](bool passed) {
-    GameFoundation::GameTrace::Write(
-        "log", {{"level", "info"},
-                {"text", "Parent gate " + engine::EnumToName(parentGateType) + ": " +
-                             (passed ? "passed" : "refused")}});
+    engine::Log::Info("Parent gate " + engine::EnumToName(parentGateType) + ": " +
+                      (passed ? "passed" : "refused"));
     // A pass has already gone back through the window record; a refusal leaves the child where
     // they were, with the gate hidden.
     if (passed)
