@@ -1,6 +1,13 @@
 #include "game/minigames/MiniGameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/minigames/forestboat/ForestBoatTypes.h"
+#include "game/minigames/seaboat/SeaBoatTypes.h"
+#include "game/minigames/seagull/SeagullTypes.h"
 
 // One line per family: each family registers its own components and behaviours.
-void RegisterMiniGameTypes([[maybe_unused]] engine::TypeRegistry& registry) {}
+void RegisterMiniGameTypes(engine::TypeRegistry& registry) {
+  RegisterSeaBoatTypes(registry);
+  RegisterSeagullTypes(registry);
+  RegisterForestBoatTypes(registry);
+}
