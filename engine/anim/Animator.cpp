@@ -62,8 +62,8 @@ void Animator::BuildLayers() {
     layer.weight = definition.weight;
     layer.behaviours.resize(definition.states.size());
     for (size_t s = 0; s < definition.states.size(); ++s)
-      for (const BehaviourSpec& spec : definition.states[s].behaviours)
-        if (auto b = CreateBehaviour(*spec.type, spec.settings, ctx, spec.jsonPath))
+      for (const BehaviourDef& def : definition.states[s].behaviours)
+        if (auto b = CreateBehaviour(*def.type, def.settings, ctx, def.jsonPath))
           layer.behaviours[s].push_back(std::move(b));
   }
 }

@@ -60,7 +60,7 @@ struct AnimatorTransition {
   bool canTransitionToSelf = false;
 };
 
-struct BehaviourSpec {
+struct BehaviourDef {
   const TypeInfo* type = nullptr;
   Json settings = Json::object();  // only the members that read cleanly at load
   std::string jsonPath;
@@ -71,7 +71,7 @@ struct AnimatorState {
   int nameHash = 0;
   std::shared_ptr<const AnimationClip> clip;  // may be null: the state then lasts one second
   float speed = 1;
-  std::vector<BehaviourSpec> behaviours;
+  std::vector<BehaviourDef> behaviours;
   std::vector<AnimatorTransition> transitions;
   float length() const;
 };

@@ -160,16 +160,16 @@ class ControllerParser {
     if (!type) return ctx_.Error(typePath, "unknown behaviour type " + Quoted(typeName));
     if (type->abstract())
       return ctx_.Error(typePath, "behaviour type " + Quoted(typeName) + " cannot be created");
-    BehaviourSpec spec;
-    spec.type = type;
-    spec.jsonPath = path;
+    BehaviourDef def;
+    def.type = type;
+    def.jsonPath = path;
     Json settings = j;
     settings.erase("type");
     // Made once here so that bad settings are reported once, at load; animators apply only the
     // members that read cleanly.
-    if (!CreateBehaviour(*type, settings, ctx_, path, &spec.settings))
+    if (!CreateBehaviour(*type, settings, ctx_, path, &def.settings))
       return ctx_.Error(typePath, "type " + Quoted(typeName) + " is not a state behaviour");
-    state.behaviours.push_back(std::move(spec));
+    state.behaviours.push_back(std::move(def));
   }
 
   void ReadTransitions(const Json& j, const std::string& path, const AnimatorLayer& layer,

@@ -27,15 +27,11 @@ class Event {
     for (auto& l : listeners_) l.live = false;
     if (depth_ == 0) Compact();
   }
-  void Invoke(Args... args) {
-    ++depth_;
-    size_t count = listeners_.size();
-    for (size_t i = 0; i < count; ++i) {
-      if (!listeners_[i].live) continue;
-      auto fn = listeners_[i].fn;  // a listener may add others and move the vector
-      fn(args...);
-    }
-    if (--depth_ == 0) Compact();
+  void Invoke(Args... args) { Raise(nullptr, args...); }
+  // Like Invoke, but a listener that throws is reported through onError and the others still
+  // run.
+  void InvokeGuarded(const std::function<void(const char* what)>& onError, Args... args) {
+    Raise(&onError, args...);
   }
   size_t size() const {
     size_t n = 0;
@@ -45,6 +41,31 @@ class Event {
   bool empty() const { return size() == 0; }
 
  private:
+  void Raise(const std::function<void(const char*)>* onError, Args... args) {
+    struct Depth {
+      Event& event;
+      explicit Depth(Event& e) : event(e) { ++event.depth_; }
+      ~Depth() {
+        if (--event.depth_ == 0) event.Compact();
+      }
+    } depth(*this);
+    size_t count = listeners_.size();
+    for (size_t i = 0; i < count; ++i) {
+      if (!listeners_[i].live) continue;
+      auto fn = listeners_[i].fn;  // a listener may add others and move the vector
+      if (!onError) {
+        fn(args...);
+        continue;
+      }
+      try {
+        fn(args...);
+      } catch (const std::exception& e) {
+        (*onError)(e.what());
+      } catch (...) {
+        (*onError)("unknown error");
+      }
+    }
+  }
   struct Entry {
     Id id;
     Listener fn;

@@ -1,10 +1,37 @@
 #include "engine/core/FieldCodec.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace engine {
 
 namespace detail {
+
+std::string IntegerText(const Json& j) {
+  return j.is_number_unsigned() ? std::to_string(j.get<uint64_t>())
+                                : std::to_string(j.get<int64_t>());
+}
+
+bool NumberToDouble(const Json& j, double& out, std::string& why) {
+  double d = j.get<double>();
+  if (!std::isfinite(d)) {
+    why = "the number is not finite";
+    return false;
+  }
+  out = d;
+  return true;
+}
+
+bool NumberToFloat(const Json& j, float& out, std::string& why) {
+  double d = 0;
+  if (!NumberToDouble(j, d, why)) return false;
+  if (std::fabs(d) > std::numeric_limits<float>::max()) {
+    why = "the number " + j.dump() + " is outside the range of a float";
+    return false;
+  }
+  out = static_cast<float>(d);
+  return true;
+}
 
 bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, const char* keys,
                 LoadContext& ctx, const std::string& path, const char* what) {
@@ -19,7 +46,11 @@ bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, con
         ctx.Error(JsonPathChild(path, i), "expected a number, found " + JsonKindName(j[i]));
         return false;
       }
-      out[i] = j[i].get<float>();
+      std::string why;
+      if (!NumberToFloat(j[i], out[i], why)) {
+        ctx.Error(JsonPathChild(path, i), why);
+        return false;
+      }
     }
     return true;
   }
@@ -35,7 +66,11 @@ bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, con
                   "expected a number, found " + JsonKindName(it.value()));
         return false;
       }
-      out[k - keys] = it.value().get<float>();
+      std::string why;
+      if (!NumberToFloat(it.value(), out[k - keys], why)) {
+        ctx.Error(JsonPathChild(path, it.key()), why);
+        return false;
+      }
     }
     return true;
   }
@@ -90,11 +125,20 @@ bool FieldCodec<Value>::Read(const Json& j, Value& out, LoadContext& ctx, const 
       return true;
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned:
+      if (!detail::IntegerFits<int>(j)) {
+        ctx.Error(path, "integer " + detail::IntegerText(j) + " is out of range " +
+                            detail::RangeText<int>());
+        return false;
+      }
       out = Value::Int(j.get<int>());
       return true;
-    case Json::value_t::number_float:
-      out = Value::Float(j.get<float>());
+    case Json::value_t::number_float: {
+      float f = 0;
+      std::string why;
+      if (!detail::NumberToFloat(j, f, why)) return ctx.Error(path, why), false;
+      out = Value::Float(f);
       return true;
+    }
     case Json::value_t::string:
       out = Value::Text(j.get<std::string>());
       return true;

@@ -3,6 +3,8 @@
 // (plain structs) describe their fields with a static Describe(StructBuilder<S>&), and enums
 // list their names in EnumNames<E>. A wrong value is reported with file and JSON path, and the
 // field keeps its default.
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,7 +25,7 @@ template <class T, class Enable = void>
 struct FieldCodec;  // no codec: a compile error names the type
 
 // Names for enum values, in value order starting at first: specialise for enums that content
-// writes by name. Integers are accepted for every enum.
+// writes by name. Integers are accepted too: for a named enum only its listed values.
 template <class E>
 struct EnumNames {
   static constexpr bool defined = false;
@@ -70,11 +72,39 @@ struct FieldCodec<bool> {
   }
 };
 
+namespace detail {
+// Whether an integer JSON number fits T; a wider number would be silently truncated.
+template <class T>
+bool IntegerFits(const Json& j) {
+  if (j.is_number_unsigned())
+    return j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+  int64_t v = j.get<int64_t>();
+  if constexpr (std::is_unsigned_v<T>)
+    return v >= 0 && static_cast<uint64_t>(v) <= std::numeric_limits<T>::max();
+  else
+    return v >= std::numeric_limits<T>::min() && v <= std::numeric_limits<T>::max();
+}
+std::string IntegerText(const Json& j);
+template <class T>
+std::string RangeText() {
+  return std::to_string(std::numeric_limits<T>::min()) + ".." +
+         std::to_string(std::numeric_limits<T>::max());
+}
+// Reads a JSON number into a float, refusing what a float cannot hold (the parser keeps
+// doubles; beyond float's range the conversion is undefined). On refusal `why` says so.
+bool NumberToFloat(const Json& j, float& out, std::string& why);
+bool NumberToDouble(const Json& j, double& out, std::string& why);
+}  // namespace detail
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static bool Read(const Json& j, T& out, LoadContext& ctx, const std::string& path) {
     if (!j.is_number_integer())
       return ctx.Error(path, "expected an integer, found " + JsonKindName(j)), false;
+    if (!detail::IntegerFits<T>(j))
+      return ctx.Error(path, "integer " + detail::IntegerText(j) + " is out of range " +
+                                 detail::RangeText<T>()),
+             false;
     out = j.get<T>();
     return true;
   }
@@ -85,7 +115,14 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static bool Read(const Json& j, T& out, LoadContext& ctx, const std::string& path) {
     if (!j.is_number())
       return ctx.Error(path, "expected a number, found " + JsonKindName(j)), false;
-    out = j.get<T>();
+    std::string why;
+    if constexpr (std::is_same_v<T, float>) {
+      if (!detail::NumberToFloat(j, out, why)) return ctx.Error(path, why), false;
+    } else {
+      double d = 0;
+      if (!detail::NumberToDouble(j, d, why)) return ctx.Error(path, why), false;
+      out = static_cast<T>(d);
+    }
     return true;
   }
 };
@@ -100,12 +137,51 @@ struct FieldCodec<std::string> {
   }
 };
 
+// Whether an integer is a value of E: one of its names' values when it has names, else any
+// value of its underlying type.
+template <class E>
+bool EnumFromInteger(int64_t value, E& out) {
+  if constexpr (EnumNames<E>::defined) {
+    for (auto& [n, v] : EnumNames<E>::List())
+      if (v == value) {
+        out = static_cast<E>(v);
+        return true;
+      }
+    return false;
+  } else {
+    using U = std::underlying_type_t<E>;
+    bool fits;
+    if constexpr (std::is_signed_v<U>)
+      fits = value >= std::numeric_limits<U>::min() && value <= std::numeric_limits<U>::max();
+    else
+      fits = value >= 0 && static_cast<uint64_t>(value) <= std::numeric_limits<U>::max();
+    if (!fits) return false;
+    out = static_cast<E>(value);
+    return true;
+  }
+}
+
+// The accepted names of E, for error messages.
+template <class E>
+std::string EnumNameList() {
+  std::string out;
+  if constexpr (EnumNames<E>::defined) {
+    for (auto& [n, v] : EnumNames<E>::List())
+      out += (out.empty() ? "" : ", ") + std::string(n) + " (" + std::to_string(v) + ")";
+  }
+  return out;
+}
+
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static bool Read(const Json& j, E& out, LoadContext& ctx, const std::string& path) {
     if (j.is_number_integer()) {
-      out = static_cast<E>(j.get<int>());
-      return true;
+      bool fits = detail::IntegerFits<int64_t>(j);
+      if (fits && EnumFromInteger(j.get<int64_t>(), out)) return true;
+      std::string names = EnumNameList<E>();
+      ctx.Error(path, "value " + detail::IntegerText(j) + " is not one of " +
+                          (names.empty() ? "this enumeration's values" : names));
+      return false;
     }
     if (j.is_string() && EnumFromName(j.get<std::string>(), out)) return true;
     ctx.Error(path, j.is_string()

@@ -10,7 +10,8 @@ bool ParseJson(std::string_view text, Json& out, std::string& error) {
     out = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/true,
                       /*ignore_comments=*/true);
     return true;
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
+    // Not only syntax: a number beyond a double's range is an out_of_range error.
     error = e.what();
     return false;
   }

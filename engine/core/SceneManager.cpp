@@ -25,6 +25,15 @@ namespace {
 std::string SceneNameFromPath(const std::string& path) {
   return std::filesystem::path(path).stem().string();
 }
+
+// Scene events are callbacks like any other: a listener that throws is reported and the rest
+// of the listeners, and the scene manager's own bookkeeping, go on.
+template <class... A>
+void Raise(Event<A...>& event, const std::string& what, A... args) {
+  event.InvokeGuarded(
+      [&](const char* error) { Log::Error("A listener of " + what + " failed: " + error); },
+      args...);
+}
 }  // namespace
 
 SceneManager::SceneManager(Engine& engine) : engine_(engine) {
@@ -104,7 +113,7 @@ void SceneManager::Activate(Scene& scene, SceneLoader& loader) {
   scene.activated_ = true;
   if (!active_) SetActiveScene(&scene);
   ActivateObjects(scene.RootObjects(), loader.created());
-  sceneLoaded.Invoke(scene);
+  Raise<Scene&>(sceneLoaded, "sceneLoaded (" + scene.name() + ")", scene);
 }
 
 Scene* SceneManager::LoadScene(int buildIndex, bool additive) {
@@ -116,7 +125,8 @@ Scene* SceneManager::LoadScene(int buildIndex, bool additive) {
   auto doc = engine_.assets().Load<JsonDocument>(path);
   if (!doc) return nullptr;
   if (!additive) UnloadOthers(nullptr);
-  sceneLoadStarted.Invoke(buildIndex, SceneNameFromPath(path));
+  Raise<int, const std::string&>(sceneLoadStarted, "sceneLoadStarted (" + path + ")", buildIndex,
+                                 SceneNameFromPath(path));
   Scene* scene = NewScene(SceneNameFromPath(path), path, buildIndex);
   SceneLoader loader(*scene, std::shared_ptr<const Json>(doc, &doc->root), path, &engine_.assets());
   if (loader.Begin()) loader.BuildSome(1 << 30);
@@ -151,7 +161,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, boo
   load->path = path;
   load->additive = additive;
   load->scene = NewScene(SceneNameFromPath(path), path, buildIndex);
-  sceneLoadStarted.Invoke(buildIndex, load->scene->name());
+  Raise<int, const std::string&>(sceneLoadStarted, "sceneLoadStarted (" + path + ")", buildIndex,
+                                 load->scene->name());
   op->scene_ = load->scene;
   loads_.push_back(std::move(load));
   return op;
@@ -163,7 +174,7 @@ void SceneManager::FinishLoad(PendingLoad& load) {
   if (!load.additive) SetActiveScene(load.scene);
   load.op->progress_ = 1;
   load.op->done_ = true;
-  load.op->completed.Invoke();
+  Raise(load.op->completed, "load completed (" + load.path + ")");
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(int buildIndex) {
@@ -193,14 +204,19 @@ void SceneManager::UnloadOthers(Scene* keep) {
 }
 
 void SceneManager::Update() {
-  // Finish unloads whose objects were destroyed at the end of the previous frame.
-  for (auto& op : unloads_) {
+  // Finish unloads whose objects were destroyed at the end of the previous frame. The batch is
+  // taken out first: unload listeners and destroy callbacks may request more unloads, which
+  // finish next frame like any other.
+  auto batch = std::move(unloads_);
+  unloads_.clear();
+  for (auto& op : batch) {
     Scene* scene = op->scene_;
     auto it =
         std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == scene; });
     if (it == scenes_.end()) continue;
+    std::string name = scene->name();
     DestroyScene(*scene);
-    sceneUnloaded.Invoke(*scene);
+    Raise<Scene&>(sceneUnloaded, "sceneUnloaded (" + name + ")", *scene);
     if (active_ == scene) {
       active_ = nullptr;
       for (auto& s : scenes_)
@@ -214,9 +230,8 @@ void SceneManager::Update() {
     op->scene_ = nullptr;
     op->progress_ = 1;
     op->done_ = true;
-    op->completed.Invoke();
+    Raise(op->completed, "unload completed (" + name + ")");
   }
-  unloads_.clear();
 
   for (size_t i = 0; i < loads_.size();) {
     PendingLoad& load = *loads_[i];
@@ -252,7 +267,8 @@ bool SceneManager::SetActiveScene(Scene* scene) {
   if (scene && (!scene->activated_ || scene->unloading_)) return false;
   Scene* previous = active_;
   active_ = scene;
-  if (previous != scene) activeSceneChanged.Invoke(previous, scene);
+  if (previous != scene)
+    Raise<Scene*, Scene*>(activeSceneChanged, "activeSceneChanged", previous, scene);
   return true;
 }
 

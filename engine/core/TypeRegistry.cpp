@@ -90,14 +90,18 @@ TypeRegistry& TypeRegistry::Global() {
   return registry;
 }
 
-TypeInfo& TypeRegistry::Add(const std::string& name, std::type_index type) {
+TypeInfo* TypeRegistry::Add(const std::string& name, std::type_index type) {
+  if (byName_.count(name)) {
+    Log::Error("Type name '" + name + "' is already registered for another type; the second " +
+               "registration is refused and the first kept");
+    return nullptr;
+  }
   auto info = std::make_unique<TypeInfo>();
   info->name_ = name;
   info->type_ = type;
-  TypeInfo& ref = *info;
-  if (byName_.count(name)) Log::Error("Type name '" + name + "' is registered twice");
+  TypeInfo* ref = info.get();
   byName_[name] = std::move(info);
-  byType_[type] = &ref;
+  byType_[type] = ref;
   return ref;
 }
 

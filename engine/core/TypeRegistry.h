@@ -98,8 +98,11 @@ struct ArgTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
   static constexpr ArgKind kind = ArgKind::Int;
   static bool From(const Value& v, E& out, std::string& err) {
     if (auto* i = v.integer()) {
-      out = static_cast<E>(*i);
-      return true;
+      if (EnumFromInteger(*i, out)) return true;
+      std::string names = EnumNameList<E>();
+      err = "value " + std::to_string(*i) + " is not one of " +
+            (names.empty() ? "this enumeration's values" : names);
+      return false;
     }
     if (auto* t = v.text(); t && EnumFromName(*t, out)) return true;
     err = "expected an integer or a value name, got " + v.Describe();
@@ -230,15 +233,17 @@ class TypeRegistry {
  public:
   static TypeRegistry& Global();
 
-  // Registers T under a name (again is harmless: the first registration stays) and lets it
-  // describe itself.
+  // Registers T under a name and lets it describe itself. Registering T again is harmless (the
+  // first registration stays); a different type under a taken name is refused and logged, since
+  // live components and lookups by type still point at the first one. Returns null when refused.
   template <class T>
-  const TypeInfo& Register(const std::string& name) {
-    if (auto* existing = Find(std::type_index(typeid(T)))) return *existing;
-    TypeInfo& info = Add(name, typeid(T));
+  const TypeInfo* Register(const std::string& name) {
+    if (auto* existing = Find(std::type_index(typeid(T)))) return existing;
+    TypeInfo* info = Add(name, typeid(T));
+    if (!info) return nullptr;
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-      info.factory_ = [] { return std::unique_ptr<Reflected>(new T()); };
-    TypeBuilder<T> builder(info);
+      info->factory_ = [] { return std::unique_ptr<Reflected>(new T()); };
+    TypeBuilder<T> builder(*info);
     if constexpr (SelfDescribing<T>) T::Describe(builder);
     return info;
   }
@@ -264,7 +269,7 @@ class TypeRegistry {
   bool AnyTypeHasOperation(std::string_view operation) const;
 
  private:
-  TypeInfo& Add(const std::string& name, std::type_index type);
+  TypeInfo* Add(const std::string& name, std::type_index type);
   std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
   std::map<std::type_index, TypeInfo*> byType_;
 };

@@ -57,7 +57,9 @@ std::string DecodeEntry(const Json& entry, PreferenceValue& out) {
   if (name == "float") {
     if (!value.is_number()) return "the value is not a number";
     double v = value.get<double>();
-    if (!std::isfinite(static_cast<float>(v))) return "the value is out of range for a float";
+    // Checked before converting: a double beyond float's range does not convert.
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+      return "the value is out of range for a float";
     out = static_cast<float>(v);
     return {};
   }

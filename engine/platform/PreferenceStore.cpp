@@ -1,6 +1,7 @@
 #include "engine/platform/PreferenceStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cassert>
@@ -19,11 +20,22 @@ namespace {
 
 enum class ReadOutcome { Read, Missing, Failed };
 
+// Far beyond any real preference file; a bigger one is damaged, not read into memory.
+constexpr off_t kMaxPreferenceFileBytes = 16 << 20;
+
 ReadOutcome ReadWholeFile(const std::string& path, std::string& out, std::string& error) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a FIFO under the name cannot hold the start; only a regular file is
+  // read at all.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ENOENT) return ReadOutcome::Missing;
     error = std::strerror(errno);
+    return ReadOutcome::Failed;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxPreferenceFileBytes) {
+    error = !S_ISREG(info.st_mode) ? "it is not a regular file" : "it is too large";
+    ::close(fd);
     return ReadOutcome::Failed;
   }
   out.clear();

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "engine/render/Font.h"
 #include "engine/render/RasterDraw.h"
@@ -115,6 +116,79 @@ void DrawPictureFast(const Target& target, const Job& job, const PictureDraw& pi
   const int h = target.height();
   const Pixel* texels = image.data();
   const int stride = image.width();
+
+  // Not turned and not sheared: every column keeps its texel columns and its soft-edge cover
+  // for the whole picture, and each screen row blends its two texel rows once.
+  if (L.b == 0 && L.c == 0 && box.x1 > box.x0) {
+    const int columns = box.x1 - box.x0;
+    std::vector<int> colIx(columns), colIx1(columns);
+    std::vector<uint32_t> colWx(columns), colCover(columns);
+    int lowest = right, highest = region.x;
+    for (int i = 0; i < columns; ++i) {
+      float lx = L.a * (box.x0 + i + 0.5f) + L.tx;
+      float cover = Coverage(std::max(b.min.x - lx, lx - b.max.x) * invUx);
+      colCover[i] = uint32_t(cover * 256);
+      float u = ox + (lx - b.min.x) * kx;
+      float fx = rx + (tiled ? Frac(u) : u) * rw - 0.5f;
+      float flx = std::floor(fx);
+      int ix = int(flx), ix1 = ix + 1;
+      colWx[i] = uint32_t((fx - flx) * 256 + 0.5f);
+      if (tiled) {
+        if (ix < region.x) ix = right;
+        if (ix1 > right) ix1 = region.x;
+      } else {
+        ix = std::clamp(ix, region.x, right);
+        ix1 = std::clamp(ix1, region.x, right);
+      }
+      colIx[i] = ix;
+      colIx1[i] = ix1;
+      if (cover > 0) {
+        lowest = std::min({lowest, ix, ix1});
+        highest = std::max({highest, ix, ix1});
+      }
+    }
+    std::vector<Pixel> blended(size_t(std::max(highest - lowest + 1, 1)));
+    for (int y = box.y0; y < box.y1; ++y) {
+      float sy = h - y - 0.5f;
+      float ly = L.d * sy + L.ty;
+      float coverY = Coverage(std::max(b.min.y - ly, ly - b.max.y) * invUy);
+      if (coverY <= 0) continue;
+      float v = oy + (ly - b.min.y) * ky;
+      float fy = ry + (tiled ? Frac(v) : v) * rh - 0.5f;
+      float fly = std::floor(fy);
+      int iy = int(fly), iy1 = iy + 1;
+      uint32_t wy = uint32_t((fy - fly) * 256 + 0.5f);
+      if (tiled) {
+        if (iy < region.y) iy = bottom;
+        if (iy1 > bottom) iy1 = region.y;
+      } else {
+        iy = std::clamp(iy, region.y, bottom);
+        iy1 = std::clamp(iy1, region.y, bottom);
+      }
+      const Pixel* r0 = texels + size_t(iy) * stride;
+      const Pixel* r1 = texels + size_t(iy1) * stride;
+      for (int k = lowest; k <= highest; ++k)
+        blended[size_t(k - lowest)] = (r0[k] | r1[k]) == 0 ? 0 : LerpPixel(r0[k], r1[k], wy);
+      const Pixel* mixed = blended.data() - lowest;
+      uint32_t rowCover = uint32_t(coverY * 256);
+      Pixel* row = target.image->row(y);
+      for (int i = 0; i < columns; ++i) {
+        uint32_t cover = std::min(colCover[i], rowCover);
+        if (cover == 0) continue;
+        Pixel q0 = mixed[colIx[i]], q1 = mixed[colIx1[i]];
+        if ((q0 | q1) == 0) continue;  // the clear parts of a picture
+        Pixel p = LerpPixel(q0, q1, colWx[i]);
+        if (!plain)
+          p = PackPixel(uint8_t((PixelR(p) * tr + 128) >> 8), uint8_t((PixelG(p) * tg + 128) >> 8),
+                        uint8_t((PixelB(p) * tb + 128) >> 8), uint8_t((PixelA(p) * ta + 128) >> 8));
+        if (cover < 256) p = ScalePixel(p, cover);
+        if (PixelA(p) == 0) continue;
+        Pixel& dst = row[box.x0 + i];
+        dst = BlendPixel(dst, p);
+      }
+    }
+    return;
+  }
 
   for (int y = box.y0; y < box.y1; ++y) {
     float sy = h - y - 0.5f;

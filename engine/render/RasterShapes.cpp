@@ -60,6 +60,47 @@ float PolygonDistance(const std::vector<Vec2>& pts, Vec2 p) {
   return winding != 0 ? -d : d;
 }
 
+// The local size of one screen pixel along each local axis.
+Vec2 PixelSize(const Affine2D& L) {
+  return {std::sqrt(L.a * L.a + L.c * L.c), std::sqrt(L.b * L.b + L.d * L.d)};
+}
+
+// Where the previous row's runs began and ended: the next row's are a pixel or two away.
+struct RunEnds {
+  int outer0 = -1, run0 = -1, run1 = -1, outer1 = -1;
+};
+
+// The first x in [lo, hi) from which a test holds (hi when it never does), for a test that
+// fails before some x and holds from there on. The search starts at a guess and walks a few
+// steps before it bisects what is left.
+template <class Test>
+int FirstHolding(int lo, int hi, int guess, Test&& holds) {
+  if (guess >= lo && guess < hi) {
+    if (holds(guess)) {
+      for (int step = 0; step < 3 && guess > lo; ++step) {
+        if (!holds(guess - 1)) return guess;
+        --guess;
+      }
+      hi = guess;
+    } else {
+      for (int step = 0; step < 3; ++step) {
+        if (guess + 1 >= hi) return hi;
+        if (holds(guess + 1)) return guess + 1;
+        ++guess;
+      }
+      lo = guess + 1;
+    }
+  }
+  while (lo < hi) {
+    int mid = lo + (hi - lo) / 2;
+    if (holds(mid))
+      hi = mid;
+    else
+      lo = mid + 1;
+  }
+  return lo;
+}
+
 // Fill inside the outline band, outline in the band of the given width inside the edge.
 Rgba Compose(const Job& job, const ShapeDraw& shape, float outer, float inner) {
   const DrawCommand& c = job.command;
@@ -104,42 +145,88 @@ void DrawShape(const Target& target, const Job& job, const ShapeDraw& shape) {
     Scan(target, box, L, &job.command.fill, [&](Vec2, Vec2 local) { return edge(local); });
     return;
   }
-  // Inside a rectangle kept clear of the corners, the outline and a pixel of soft edge, every
-  // pixel gets the same colour; only the border band needs distances.
-  float ux = std::sqrt(L.a * L.a + L.c * L.c), uy = std::sqrt(L.b * L.b + L.d * L.d);
-  float inset = (shape.outlineWidth > 0 ? shape.outlineWidth : 0.0f);
-  Vec2 keep = ellipse ? half * 0.70f : half - Vec2{radius * 0.3f, radius * 0.3f};
-  Rect inner{{center.x - keep.x + inset + ux, center.y - keep.y + inset + uy},
-             {center.x + keep.x - inset - ux, center.y + keep.y - inset - uy}};
-  Rect outer{{b.min.x - ux, b.min.y - uy}, {b.max.x + ux, b.max.y + uy}};
+  // Along a row a convex shape is one run of pixels: what lies before its first touched pixel
+  // and after its last is skipped, and between the first and last pixel of its solid core every
+  // pixel gets the same colour. Both ends are found by bisection on the same edge function the
+  // border pixels use, so the picture is the one a per-pixel pass would draw.
+  Rect outer{{b.min.x - 2 * PixelSize(L).x, b.min.y - 2 * PixelSize(L).y},
+             {b.max.x + 2 * PixelSize(L).x, b.max.y + 2 * PixelSize(L).y}};
   Rgba solid = shape.filled ? Shade(job.command.color, 1, job.command.emission) : Rgba{};
   Pixel solidPixel = PackPixel(
       uint8_t(std::min(solid.r, 1.0f) * 255 + 0.5f), uint8_t(std::min(solid.g, 1.0f) * 255 + 0.5f),
       uint8_t(std::min(solid.b, 1.0f) * 255 + 0.5f), uint8_t(std::min(solid.a, 1.0f) * 255 + 0.5f));
+  // A glow can make a colour brighter than its alpha, which only the float blend clamps.
   bool glows = job.command.emission.a > 0;
+  auto drawSolid = [&](Pixel* row, int from, int to) {
+    if (glows) {
+      for (int x = from; x < to; ++x) Blend(row[x], solid);
+    } else if (PixelA(solidPixel) == 255) {
+      std::fill(row + from, row + to, solidPixel);
+    } else if (PixelA(solidPixel) > 0) {
+      for (int x = from; x < to; ++x) row[x] = BlendPixel(row[x], solidPixel);
+    }
+  };
+  auto isSolid = [&](const Rgba& c) {
+    return shape.filled && c.a == solid.a && c.r == solid.r && c.g == solid.g && c.b == solid.b;
+  };
+  bool outlined = shape.outlineWidth > 0 && shape.outlineColor.a > 0;
+  Rgba ring = Shade(shape.outlineColor, 1, job.command.emission);
+  auto isRing = [&](const Rgba& c) {
+    return outlined && c.a == ring.a && c.r == ring.r && c.g == ring.g && c.b == ring.b;
+  };
+  auto drawRing = [&](Pixel* row, int from, int to) {
+    for (int x = from; x < to; ++x) Blend(row[x], ring);
+  };
+  auto touches = [](const Rgba& c) { return c.a > 0 || c.r > 0 || c.g > 0 || c.b > 0; };
   box.y0 = std::max(box.y0, target.rowBegin);
   box.y1 = std::min(box.y1, target.rowEnd);
   const int h = target.height();
+  RunEnds ends;
   for (int y = box.y0; y < box.y1; ++y) {
     float sy = h - y - 0.5f;
     int x0 = box.x0, x1 = box.x1;
     if (!RowSpan(L, outer, sy, x0, x1)) continue;
-    int i0 = x0, i1 = x1;
-    if (inner.max.x <= inner.min.x || inner.max.y <= inner.min.y || !RowSpan(L, inner, sy, i0, i1))
-      i0 = i1 = x1;
+    auto at = [&](int x) { return edge(L.Apply({x + 0.5f, sy})); };
+    auto solidAt = [&](int x) { return isSolid(at(x)); };
+    auto ringAt = [&](int x) { return isRing(at(x)); };
+    auto touchedAt = [&](int x) { return touches(at(x)); };
+    auto notSolidAt = [&](int x) { return !solidAt(x); };
+    auto notRingAt = [&](int x) { return !ringAt(x); };
+    auto untouchedAt = [&](int x) { return !touchedAt(x); };
     Pixel* row = target.image->row(y);
-    Vec2 local = L.Apply({x0 + 0.5f, sy});
-    for (int x = x0; x < x1; ++x, local.x += L.a, local.y += L.b) {
-      if (x >= i0 && x < i1) {
-        // A glow can make a colour brighter than its alpha, which only the float blend clamps.
-        if (glows)
-          Blend(row[x], solid);
-        else if (PixelA(solidPixel) > 0)
-          row[x] = BlendPixel(row[x], solidPixel);
-        continue;
+    auto drawEdge = [&](int from, int to) {
+      Vec2 local = L.Apply({from + 0.5f, sy});
+      for (int x = from; x < to; ++x, local.x += L.a, local.y += L.b) {
+        Rgba c = edge(local);
+        if (touches(c)) Blend(row[x], c);
       }
-      Rgba c = edge(local);
-      if (c.a > 0 || c.r > 0 || c.g > 0 || c.b > 0) Blend(row[x], c);
+    };
+    int middle = x0 + (x1 - x0) / 2;
+    Rgba centre = at(middle);
+    bool core = isSolid(centre);
+    if (core || isRing(centre)) {
+      // A solid run (the fill, or across the top or bottom of an outline the outline colour)
+      // between the soft edges.
+      int r0 = core ? FirstHolding(x0, middle, ends.run0, solidAt)
+                    : FirstHolding(x0, middle, ends.run0, ringAt);
+      int r1 = core ? FirstHolding(middle + 1, x1, ends.run1, notSolidAt)
+                    : FirstHolding(middle + 1, x1, ends.run1, notRingAt);
+      int o0 = FirstHolding(x0, r0, ends.outer0, touchedAt);
+      int o1 = FirstHolding(r1, x1, ends.outer1, untouchedAt);
+      ends = {o0, r0, r1, o1};
+      drawEdge(o0, r0);
+      if (core)
+        drawSolid(row, r0, r1);
+      else
+        drawRing(row, r0, r1);
+      drawEdge(r1, o1);
+    } else if (touches(centre)) {
+      // No solid run on this row (a thin sliver, a soft edge): each side of the middle is one
+      // run of touched pixels.
+      drawEdge(FirstHolding(x0, middle, ends.outer0, touchedAt),
+               FirstHolding(middle, x1, ends.outer1, untouchedAt));
+    } else {
+      drawEdge(x0, x1);
     }
   }
 }

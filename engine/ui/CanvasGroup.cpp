@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -19,7 +20,15 @@ void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& b) {
           [](CanvasGroup& g, float v) { g.SetAlpha(v); });
 }
 
-void CanvasGroup::SetAlpha(float a) { alpha_ = std::isfinite(a) ? math::Clamp01(a) : 0; }
+void CanvasGroup::SetAlpha(float a) {
+  float next = std::isfinite(a) ? math::Clamp01(a) : 0;
+  if (next < alpha_) lastFallFrame_ = engine().time().frameCount();
+  alpha_ = next;
+}
+
+// Input runs before animation in a frame, so a fall written by last frame's animation still
+// counts when this frame's pointer events are dispatched.
+bool CanvasGroup::fadingOut() const { return lastFallFrame_ >= engine().time().frameCount() - 1; }
 
 CanvasGroup::Effect CanvasGroup::Combine(const Effect& inherited, const GameObject& object) {
   Effect e = inherited;
@@ -29,8 +38,9 @@ CanvasGroup::Effect CanvasGroup::Combine(const Effect& inherited, const GameObje
     // Loaded values are not clamped on the way in, so clamp here.
     e.alpha *= math::Clamp01(g->alpha_);
     e.interactable = e.interactable && g->interactable_;
-    e.blocksRaycasts = e.blocksRaycasts && g->blocksRaycasts_;
+    e.blocksRaycasts = e.blocksRaycasts && g->blocksRaycasts_ && !g->fadingOut();
   }
+  if (e.alpha <= 0) e.blocksRaycasts = false;
   return e;
 }
 

@@ -3,6 +3,10 @@
 // below, interactable switches widgets below off, and blocksRaycasts false lets pointer hits pass
 // through to whatever is behind. Nested groups combine (alpha multiplies, the flags must all
 // be on) unless a group ignores its parents.
+//
+// A group that is hidden (alpha 0) or fading out (its alpha fell during the last frame) blocks
+// nothing and receives nothing, whatever its flags say: a window that is closing or a screen
+// that is animating out must never take a tap meant for what the child sees behind it.
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -13,8 +17,9 @@ class CanvasGroup : public Component {
   static void Describe(TypeBuilder<CanvasGroup>& b);
 
   float alpha() const { return alpha_; }
-  // Kept within 0..1.
+  // Kept within 0..1. A fall marks the group as fading out for this frame and the next.
   void SetAlpha(float a);
+  bool fadingOut() const;
   bool interactable() const { return interactable_; }
   void SetInteractable(bool v) { interactable_ = v; }
   bool blocksRaycasts() const { return blocksRaycasts_; }
@@ -37,6 +42,7 @@ class CanvasGroup : public Component {
   bool interactable_ = true;
   bool blocksRaycasts_ = true;
   bool ignoreParentGroups_ = false;
+  long long lastFallFrame_ = -2;
 };
 
 }  // namespace engine

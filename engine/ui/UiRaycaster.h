@@ -3,8 +3,8 @@
 // from the topmost (highest sorting layer and order, then the later created), elements within a
 // canvas from the last drawn. An element takes the hit when it has a live Graphic with
 // raycastTarget on whose rectangle (rotation and scale included) holds the point, and no canvas
-// group above it has blocksRaycasts off. Layout is brought up to date first, so a hit test
-// right after a change sees it.
+// group above it has blocksRaycasts off, is hidden or is fading out. Layout is brought up to date
+// first, so a hit test right after a change sees it.
 //
 // Events should go to the first object, from the hit element up through its parents, that
 // handles the event (a label over a button passes its hit to the button).

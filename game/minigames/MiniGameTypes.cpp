@@ -1,12 +1,16 @@
 #include "game/minigames/MiniGameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/minigames/effects/EffectsTypes.h"
 #include "game/minigames/forestboat/ForestBoatTypes.h"
+#include "game/minigames/path/PathTypes.h"
 #include "game/minigames/seaboat/SeaBoatTypes.h"
 #include "game/minigames/seagull/SeagullTypes.h"
 
 // One line per family: each family registers its own components and behaviours.
 void RegisterMiniGameTypes(engine::TypeRegistry& registry) {
+  RegisterEffectsTypes(registry);
+  RegisterPathTypes(registry);
   RegisterSeaBoatTypes(registry);
   RegisterSeagullTypes(registry);
   RegisterForestBoatTypes(registry);

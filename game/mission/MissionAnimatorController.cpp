@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "game/configs/GameSettings.h"
 #include "game/configs/RootConfig.h"
 #include "game/core/EventManager.h"
@@ -37,7 +39,8 @@ void MissionAnimatorController::Describe(engine::TypeBuilder<MissionAnimatorCont
       .Field("characters", &M::characters)
       .Field("spineCharactersStates", &M::spineCharactersStates)
       .Field("tScenStep", &M::tScenStep)
-      .Field("tChar", &M::tChar);
+      .Field("tChar", &M::tChar)
+      .Field("reminderDelay", &M::reminderDelay);
   b.Op("PreloadAdvertisement", &M::PreloadAdvertisement)
       .Op("Mission_Start", &M::Mission_Start)
       .Op("Mission_Complete", &M::Mission_Complete)
@@ -72,6 +75,8 @@ void MissionAnimatorController::Describe(engine::TypeBuilder<MissionAnimatorCont
       .Op("PlayAudio_FinishAction", &M::PlayAudio_FinishAction)
       .Op("PlayAudio_FinishScene", &M::PlayAudio_FinishScene)
       .Op("StopAudio_Music", &M::StopAudio_Music)
+      .Op("PlayAudio_Instruction", &M::PlayAudio_Instruction)
+      .Op("Instruction_Forget", &M::Instruction_Forget)
       .Op("ActivateCharacters", &M::ActivateCharacters)
       .Op("ActivateAllCharacters", &M::ActivateAllCharacters)
       .Op("Spine_PlayCharacterState", &M::Spine_PlayCharacterState)
@@ -132,6 +137,21 @@ void MissionAnimatorController::OnEnable() {
                           EventListener::Of(this, &MissionAnimatorController::Mission_Abort));
 }
 
+// Any pointer pressed counts as the child doing something, a drag in progress included.
+void MissionAnimatorController::OnUpdate() {
+  auto* a = animator_.Get();
+  if (!a || !a->GetBool(kIsMissionStart)) return;
+  reminder_.SetDelay(reminderDelay);
+  const bool acted = engine::Input::GetMouseButton(0) || engine::Input::touchCount() > 0;
+  if (Clip clip = reminder_.Tick(engine().time().deltaTime(), acted, IsVoicePlaying())) {
+    engine::Log::Info("MissionAnimatorController: the child did nothing for " +
+                          std::to_string(static_cast<int>(reminderDelay)) +
+                          " s; the step's instruction is said again",
+                      &gameObject());
+    PlayAudio_Voice(clip);
+  }
+}
+
 void MissionAnimatorController::OnDisable() {
   using Buttons = EventManager::EventsButtons;
   Buttons::StopListening(CoreLibrary::EventButtons::OnLoadingMissionComplete,
@@ -166,17 +186,21 @@ void MissionAnimatorController::Mission_Start() {
 }
 
 void MissionAnimatorController::Mission_Complete() {
+  reminder_.Forget();
   if (auto* a = animator_.Get()) a->SetBool(kIsMissionStart, false);
   EventManager::EventsButtons::TriggerEvent(CoreLibrary::EventButtons::OnMissionComplete);
 }
 
 void MissionAnimatorController::Mission_Abort() {
+  reminder_.Forget();
   if (auto* a = animator_.Get()) a->SetTrigger(kMissionAbort);
 }
 
 // --- Steps ---------------------------------------------------------------------------------
 
 void MissionAnimatorController::SetScenarioStep(int step) {
+  // A new step gives its own instruction; the last one's no longer applies.
+  reminder_.Forget();
   scenarioStepCount_ = step;
   if (auto* a = animator_.Get()) a->SetInteger(kScenarioStep, scenarioStepCount_);
   if (!OnScenarioStepChangeWithIndex().empty())

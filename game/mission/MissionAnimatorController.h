@@ -17,6 +17,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/characters/SpineCharacterStateController.h"
 #include "game/core/CoreLibrary.h"
+#include "game/mission/InstructionReminder.h"
 
 // A named character of the scene for the three text operations.
 struct SpineCharactersState {
@@ -53,6 +54,9 @@ class MissionAnimatorController : public engine::Component {
   std::vector<SpineCharactersState> spineCharactersStates;
   int tScenStep = 0;
   int tChar = 0;
+  // Seconds without an action of the child, and without a voice, before the current step's
+  // instruction is said again; zero switches the reminder off.
+  float reminderDelay = 10;
 
   // Run-time state.
   int ScenarioStepCount() const { return scenarioStepCount_; }
@@ -121,6 +125,14 @@ class MissionAnimatorController : public engine::Component {
   void PlayAudio_FinishScene();
   void StopAudio_Music(float fade);
   float delayTime() const { return delayTime_; }
+  bool IsVoicePlaying() const;
+
+  // The step's instruction: played, and repeated after reminderDelay seconds of idleness until
+  // the step changes, the mission ends or Instruction_Forget is called.
+  void PlayAudio_Instruction(const Clip& clip);
+  void PlayAudioWithDelay_Instruction(const Clip& clip, float time);
+  void Instruction_Forget();
+  const InstructionReminder& reminder() const { return reminder_; }
 
   // Characters.
   void ActivateCharacters();
@@ -132,6 +144,7 @@ class MissionAnimatorController : public engine::Component {
   void OnCreate() override;
   void OnStart() override;
   void OnEnable() override;
+  void OnUpdate() override;
   void OnDisable() override;
 
  private:
@@ -164,6 +177,7 @@ class MissionAnimatorController : public engine::Component {
   std::optional<float> _localStoreMusicVolume;
   float delayTime_ = 0;
   engine::RoutineHandle musicFade_;
+  InstructionReminder reminder_;
 
   static inline engine::Handle<MissionAnimatorController> instance_;
   static inline int standaloneStep_ = -1;

@@ -56,6 +56,27 @@ void MissionAnimatorController::PlayAudioWithDelay(const Clip& clip,
   }
 }
 
+bool MissionAnimatorController::IsVoicePlaying() const {
+  engine::AudioSource* voice = nullptr;
+  if (auto* app = AudioController::Instance())
+    voice = app->sourceVoice.Get();
+  else
+    voice = LocalSource(&MissionAudioSourceController::Voice);
+  return voice && voice->isPlaying();
+}
+
+void MissionAnimatorController::PlayAudio_Instruction(const Clip& clip) {
+  PlayAudioWithDelay_Instruction(clip, 0);
+}
+
+void MissionAnimatorController::PlayAudioWithDelay_Instruction(const Clip& clip, float time) {
+  if (!clip) return;
+  reminder_.Remember(clip);
+  PlayAudioWithDelay(clip, CoreLibrary::AudioType::Voice, time);
+}
+
+void MissionAnimatorController::Instruction_Forget() { reminder_.Forget(); }
+
 void MissionAnimatorController::PlayAudio_VoiceCorrectAction() {
   if (auto* app = AudioController::Instance()) return app->PlayAudio_VoiceCorrectAction();
   LocalPlayRandomVoice(true);

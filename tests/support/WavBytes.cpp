@@ -13,15 +13,15 @@ void Put(std::vector<uint8_t>& out, uint32_t value, int bytes) {
 }
 void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
 
-void PutSample(std::vector<uint8_t>& out, const WavSpec& spec, float s) {
+void PutSample(std::vector<uint8_t>& out, const WavFormat& format, float s) {
   s = std::clamp(s, -1.0f, 1.0f);
-  if (spec.isFloat) {
+  if (format.isFloat) {
     uint32_t bits;
     std::memcpy(&bits, &s, 4);
     Put(out, bits, 4);
     return;
   }
-  switch (spec.bits) {
+  switch (format.bits) {
     case 8:
       Put(out, static_cast<uint32_t>(std::lround(s * 127.0f) + 128), 1);
       break;
@@ -37,35 +37,35 @@ void PutSample(std::vector<uint8_t>& out, const WavSpec& spec, float s) {
 }
 }  // namespace
 
-std::vector<uint8_t> MakeWav(const WavSpec& spec, const std::vector<float>& samples) {
-  const uint32_t bytesPerSample = static_cast<uint32_t>(spec.bits / 8);
+std::vector<uint8_t> MakeWav(const WavFormat& format, const std::vector<float>& samples) {
+  const uint32_t bytesPerSample = static_cast<uint32_t>(format.bits / 8);
   const uint32_t dataSize = static_cast<uint32_t>(samples.size()) * bytesPerSample;
-  const uint32_t fmtSize = spec.extensible ? 40 : 16;
+  const uint32_t fmtSize = format.extensible ? 40 : 16;
   std::vector<uint8_t> out;
   PutTag(out, "RIFF");
   Put(out, 4 + 8 + fmtSize + 8 + dataSize, 4);
   PutTag(out, "WAVE");
   PutTag(out, "fmt ");
   Put(out, fmtSize, 4);
-  uint16_t code = spec.isFloat ? 3 : 1;
-  Put(out, spec.extensible ? 0xFFFE : code, 2);
-  Put(out, static_cast<uint32_t>(spec.channels), 2);
-  Put(out, static_cast<uint32_t>(spec.sampleRate), 4);
-  Put(out, static_cast<uint32_t>(spec.sampleRate * spec.channels) * bytesPerSample, 4);
-  Put(out, static_cast<uint32_t>(spec.channels) * bytesPerSample, 2);
-  Put(out, static_cast<uint32_t>(spec.bits), 2);
-  if (spec.extensible) {
-    Put(out, 22, 2);                                // extension size
-    Put(out, static_cast<uint32_t>(spec.bits), 2);  // valid bits
-    Put(out, spec.channels == 1 ? 4 : 3, 4);        // speaker mask
-    Put(out, code, 2);                              // sub-format GUID starts with the format code
+  uint16_t code = format.isFloat ? 3 : 1;
+  Put(out, format.extensible ? 0xFFFE : code, 2);
+  Put(out, static_cast<uint32_t>(format.channels), 2);
+  Put(out, static_cast<uint32_t>(format.sampleRate), 4);
+  Put(out, static_cast<uint32_t>(format.sampleRate * format.channels) * bytesPerSample, 4);
+  Put(out, static_cast<uint32_t>(format.channels) * bytesPerSample, 2);
+  Put(out, static_cast<uint32_t>(format.bits), 2);
+  if (format.extensible) {
+    Put(out, 22, 2);                                  // extension size
+    Put(out, static_cast<uint32_t>(format.bits), 2);  // valid bits
+    Put(out, format.channels == 1 ? 4 : 3, 4);        // speaker mask
+    Put(out, code, 2);                                // sub-format GUID starts with the format code
     static const uint8_t kGuidTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
                                           0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
     out.insert(out.end(), kGuidTail, kGuidTail + 14);
   }
   PutTag(out, "data");
   Put(out, dataSize, 4);
-  for (float s : samples) PutSample(out, spec, s);
+  for (float s : samples) PutSample(out, format, s);
   return out;
 }
 

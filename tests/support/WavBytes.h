@@ -6,7 +6,7 @@
 
 namespace testsupport {
 
-struct WavSpec {
+struct WavFormat {
   int sampleRate = 8000;
   int channels = 1;
   int bits = 16;  // 8, 16, 24, 32 integer, or 32 float when `isFloat`
@@ -15,7 +15,7 @@ struct WavSpec {
 };
 
 // Interleaved samples in [-1, 1] encoded as a complete RIFF/WAVE file.
-std::vector<uint8_t> MakeWav(const WavSpec& spec, const std::vector<float>& samples);
+std::vector<uint8_t> MakeWav(const WavFormat& format, const std::vector<float>& samples);
 // `seconds` of a sine tone (mono), or of silence when frequency is 0.
 std::vector<float> Tone(double frequency, double seconds, int sampleRate, float amplitude = 0.5f);
 // Writes bytes to a file; returns false on failure.

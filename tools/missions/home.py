@@ -1,7 +1,7 @@
 """The home theme's first three missions: tidying the toys (drag, then a drum gauge), the
 television and its rotating shows, and sorting the laundry onto its shelves."""
-from kit.machines import (character, clip, controller, drag_step, ending, go, next_step, show, state,
-                      voice)
+from kit.machines import (character, clip, controller, drag_step, ending, go, instruction, next_step,
+                          show, state, voice)
 from kit.parts import (backdrop, box, canvas, draggable, image, mission_audio, mission_call,
                    mission_camera, mission_characters, mission_object, obj, progress_bar, rect,
                    shape)
@@ -69,17 +69,14 @@ def tidy_controller():
     states += drag_step(1, "t1_tidy_step1", items, "Step1Done")
     states += [
         state("Step1Done",
-              [next_step(2), voice("t1_tidy_step2"),
+              [next_step(2), instruction("t1_tidy_step2"),
                {"type": "AnimatorStepComplete", "message": "toys"}],
               [go("Step2", ("ScenarioStep", 2), exit_time=1)],
               clip(1.0, events=[character("Happy.false")],
                    curves=hide_toys + show_placed + [show("Drum", True), show("MissionUI/ProgressBar", False),
                                                      show("MissionUI/GaugeFrame", True)])),
-        # While the gauge is not full, the child hears a reminder every few seconds.
-        state("Step2", transitions=[go("Step2Done", ("CompleteAction", 1)),
-                                    go("Step2Remind", exit_time=1)], clip_doc=clip(4.0)),
-        state("Step2Remind", [voice("t1_tidy_step3")],
-              [go("Step2Done", ("CompleteAction", 1)), go("Step2", exit_time=1)], clip(0.1)),
+        # A child who stops tapping hears the instruction again (the controller's reminder).
+        state("Step2", transitions=[go("Step2Done", ("CompleteAction", 1))]),
         state("Step2Done", [next_step(3), {"type": "AnimatorStepComplete", "message": "drum"}],
               [go("Final", exit_time=1)],
               clip(0.4, curves=[show("MissionUI/GaugeFrame", False)])),

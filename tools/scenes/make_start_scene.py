@@ -67,9 +67,12 @@ def window(id, name, size, children, component=None):
     """A popup: a dimmed screen, a panel that pops open with its pictures and texts, and the
     buttons on it as the window's own children."""
     def clickable(node):
-        return any(c.get("type") in CLICKABLE for c in node["components"])
+        return node.get("direct", False) or \
+            any(c.get("type") in CLICKABLE for c in node["components"])
     inner = [c for c in children if not clickable(c)]
     direct = [c for c in children if clickable(c)]
+    for c in direct:
+        c.pop("direct", None)
     return animated(id, name, [dim(), panel(size, inner)] + direct,
                     lambda names: make_anim.open_close(names, panel=""),
                     [component] if component else [])
@@ -300,13 +303,17 @@ def mission_loading_window():
 
 
 def mission_end_window():
-    return window("missionEndWindow", "MissionEndWindow", (620, 440), [
-        text("Stars", (0, 90), (500, 160), "★★★", 120, YELLOW),
-        confirm((0, -110), "TEXT_Ok", id="noRewardButton"),
-        button("ConfirmButton", (0, -110), (300, 110), ORANGE, preset("Confirm"), [
+    # One ConfirmButton holds both faces (plain, or with the gift when a reward waits), so the
+    # window's state machine switches the pair off together when it closes.
+    faces = obj("ConfirmButton", [rect((0, -110), (300, 110))], [
+        confirm((0, 0), "TEXT_Ok", name="NoReward", id="noRewardButton"),
+        button("NewReward", (0, 0), (300, 110), ORANGE, preset("Confirm"), [
             text("Gift", (-95, 0), (90, 90), "★", 56, "#FFFFFF"),
             text("Label", (40, 0), (180, 80), "", 34, "#FFFFFF", "TEXT_Ok")],
-            id="newRewardButton", active=False)],
+            id="newRewardButton", active=False)])
+    faces["direct"] = True
+    return window("missionEndWindow", "MissionEndWindow", (620, 440), [
+        text("Stars", (0, 90), (500, 160), "★★★", 120, YELLOW), faces],
         {"type": "UIPopupWindowMissionEnd", "noRewardButton": ref("noRewardButton"),
          "newRewardButton": ref("newRewardButton")})
 

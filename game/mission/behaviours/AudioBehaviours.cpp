@@ -16,7 +16,8 @@ void AnimatorPlayAudio::Describe(engine::TypeBuilder<AnimatorPlayAudio>& b) {
       .Field("delayPlay", &A::delayPlay)
       .Field("stopPlay", &A::stopPlay)
       .Field("delayStop", &A::delayStop)
-      .Field("isPlayOnEnter", &A::isPlayOnEnter);
+      .Field("isPlayOnEnter", &A::isPlayOnEnter)
+      .Field("isInstruction", &A::isInstruction);
 }
 
 void AnimatorPlayAudio::OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&, int) {
@@ -40,7 +41,10 @@ void AnimatorPlayAudio::PlayAudio() {
   }
   if (audioType == CoreLibrary::AudioType::Voice && !voiceKey.empty())
     audioClip = LocalizedVoiceClip(voiceKey);
-  if (audioClip) mission->PlayAudioWithDelay(audioClip, audioType, delayPlay);
+  if (audioClip && isInstruction && audioType == CoreLibrary::AudioType::Voice)
+    mission->PlayAudioWithDelay_Instruction(audioClip, delayPlay);
+  else if (audioClip)
+    mission->PlayAudioWithDelay(audioClip, audioType, delayPlay);
   if (isPlayDefaultFinishSceneSound) mission->PlayAudio_FinishScene();
   if (isPlayDefaultCorrectAction) mission->PlayAudio_VoiceCorrectAction();
   if (isPlayDefaultWrongAction) mission->PlayAudio_VoiceWrongAction();

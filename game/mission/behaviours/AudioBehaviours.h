@@ -22,6 +22,8 @@ class AnimatorPlayAudio : public engine::StateMachineBehaviour {
   bool stopPlay = false;
   float delayStop = 0;
   bool isPlayOnEnter = false;
+  // The voice line is the step's instruction, repeated when the child does nothing for a while.
+  bool isInstruction = false;
 
   void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state,
                     int layer) override;

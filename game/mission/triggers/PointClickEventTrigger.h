@@ -24,6 +24,8 @@ class PointClickEventTrigger : public engine::Component {
   void OnCreate() override;
   bool HandlesPointer(engine::PointerEventKind kind) const override;
   void OnPointer(engine::PointerEventKind kind, engine::PointerEventData& data) override;
+  // Handles a tap as if the pointer had tapped this object (tap relays hand theirs on here).
+  void Tap() { Act(); }
 
  private:
   void Act();

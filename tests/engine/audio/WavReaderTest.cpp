@@ -9,11 +9,11 @@ namespace engine {
 namespace {
 
 using testsupport::MakeWav;
-using testsupport::WavSpec;
+using testsupport::WavFormat;
 
 struct FormatCase {
   const char* label;
-  WavSpec spec;
+  WavFormat format;
   float tolerance;  // one step of the format
 };
 
@@ -22,12 +22,12 @@ class WavFormats : public testing::TestWithParam<FormatCase> {};
 TEST_P(WavFormats, DecodesSamplesRateAndChannels) {
   const FormatCase& c = GetParam();
   std::vector<float> samples = {0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 0.25f};
-  auto bytes = MakeWav(c.spec, samples);
+  auto bytes = MakeWav(c.format, samples);
   WavData wav;
   std::string error;
   ASSERT_TRUE(ParseWav(bytes.data(), bytes.size(), wav, error)) << error;
-  EXPECT_EQ(wav.sampleRate, c.spec.sampleRate);
-  EXPECT_EQ(wav.channels, c.spec.channels);
+  EXPECT_EQ(wav.sampleRate, c.format.sampleRate);
+  EXPECT_EQ(wav.channels, c.format.channels);
   ASSERT_EQ(wav.samples.size(), samples.size());
   for (size_t i = 0; i < samples.size(); ++i)
     EXPECT_NEAR(wav.samples[i], samples[i], c.tolerance) << "sample " << i;

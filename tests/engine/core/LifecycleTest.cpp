@@ -1,6 +1,8 @@
 // Lifecycle order, activation cascades, deferred destruction and handles.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/Component.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
@@ -114,6 +116,77 @@ TEST_F(LifecycleTest, UnloadingASceneDestroysItsObjectsAndEmptiesHandles) {
   EXPECT_TRUE(op->isDone());
   EXPECT_FALSE(h);
   EXPECT_EQ(engine_.scenes().GetSceneByName("second"), nullptr);
+}
+
+// Requests the unload of another scene when it is destroyed.
+class UnloadOnDestroy : public Component {
+ public:
+  static Scene*& next() {
+    static Scene* scene = nullptr;
+    return scene;
+  }
+  static std::shared_ptr<AsyncOperation>& requested() {
+    static std::shared_ptr<AsyncOperation> op;
+    return op;
+  }
+  void OnDestroy() override {
+    if (next()) requested() = engine::Engine::Current().scenes().UnloadSceneAsync(next());
+  }
+};
+
+enum class ChainFrom { UnloadListener, DestroyCallback };
+
+TEST_F(LifecycleTest, UnloadsRequestedWhileUnloadsFinishAlsoFinish) {
+  TypeRegistry::Global().Register<UnloadOnDestroy>("UnloadOnDestroy");
+  for (ChainFrom from : {ChainFrom::UnloadListener, ChainFrom::DestroyCallback}) {
+    Scene* first = engine_.scenes().LoadSceneFromJson(
+        Json::parse(R"({"objects": [{"name": "F", "components": [{"type": "UnloadOnDestroy"}]}]})"),
+        "first");
+    Scene* second = engine_.scenes().LoadSceneFromJson(
+        Json::parse(R"({"objects": [{"name": "S"}]})"), "second");
+    std::shared_ptr<AsyncOperation> chained;
+    auto id = engine_.scenes().sceneUnloaded.Add([&](Scene& s) {
+      if (from == ChainFrom::UnloadListener && &s == first)
+        chained = engine_.scenes().UnloadSceneAsync(second);
+    });
+    UnloadOnDestroy::next() = from == ChainFrom::DestroyCallback ? second : nullptr;
+    auto op = engine_.scenes().UnloadSceneAsync(first);
+    engine_.RunFrames(4);
+    engine_.scenes().sceneUnloaded.Remove(id);
+    if (from == ChainFrom::DestroyCallback) chained = UnloadOnDestroy::requested();
+    UnloadOnDestroy::next() = nullptr;
+    UnloadOnDestroy::requested().reset();
+    int line = static_cast<int>(from);
+    EXPECT_TRUE(op->isDone()) << line;
+    ASSERT_TRUE(chained) << line;
+    EXPECT_TRUE(chained->isDone()) << line;
+    EXPECT_FALSE(chained->failed()) << line;
+    EXPECT_EQ(chained->scene(), nullptr) << line;         // the scene is gone
+    EXPECT_EQ(engine_.scenes().sceneCount(), 1) << line;  // only the test's own scene
+    EXPECT_TRUE(log_.Errors().empty()) << line << ": " << log_.Errors().front();
+  }
+}
+
+TEST_F(LifecycleTest, AThrowingSceneListenerIsReportedAndTheOthersStillRun) {
+  std::vector<std::string> heard;
+  auto& scenes = engine_.scenes();
+  scenes.sceneLoaded.Add([](Scene&) { throw std::runtime_error("listener broke"); });
+  scenes.sceneLoaded.Add([&](Scene& s) { heard.push_back("loaded " + s.name()); });
+  scenes.sceneUnloaded.Add([](Scene&) { throw std::runtime_error("listener broke"); });
+  scenes.sceneUnloaded.Add([&](Scene& s) { heard.push_back("unloaded " + s.name()); });
+  Scene* s = scenes.LoadSceneFromJson(Json::parse(R"({"objects": [{"name": "X"}]})"), "extra");
+  auto op = scenes.UnloadSceneAsync(s);
+  bool completed = false;
+  op->completed.Add([] { throw std::runtime_error("listener broke"); });
+  op->completed.Add([&] { completed = true; });
+  engine_.RunFrames(3);
+  EXPECT_EQ(heard, (std::vector<std::string>{"loaded extra", "unloaded extra"}));
+  EXPECT_TRUE(completed);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_EQ(log_.Errors(), (std::vector<std::string>{
+                               "A listener of sceneLoaded (extra) failed: listener broke",
+                               "A listener of sceneUnloaded (extra) failed: listener broke",
+                               "A listener of unload completed (extra) failed: listener broke"}));
 }
 
 TEST_F(LifecycleTest, TransformsKeepOrResetWorldPositionWhenReparented) {

@@ -1,11 +1,15 @@
 #pragma once
 // A component that records its callbacks, for lifecycle tests.
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
+
+enum class Mood { Calm = 0, Busy = 2 };
+ENGINE_ENUM_NAMES(Mood, {{"Calm", 0}, {"Busy", 2}});
 
 class Recorder : public engine::Component {
  public:
@@ -20,10 +24,13 @@ class Recorder : public engine::Component {
         .Field("partner", &Recorder::partner)
         .Field("speed", &Recorder::speed)
         .Field("count", &Recorder::count)
+        .Field("mood", &Recorder::mood)
+        .Field("small", &Recorder::small)
         .Op("Ping", &Recorder::Ping)
         .Op("SetCount", &Recorder::SetCount)
         .Op("SetSpeed", &Recorder::SetSpeed)
-        .Op("Say", &Recorder::Say);
+        .Op("Say", &Recorder::Say)
+        .Op("SetMood", &Recorder::SetMood);
   }
   void OnCreate() override { Add("create"); }
   void OnEnable() override { Add("enable"); }
@@ -41,10 +48,13 @@ class Recorder : public engine::Component {
   void SetCount(int c) { count = c; }
   void SetSpeed(float s) { speed = s; }
   void Say(const std::string& text) { Add("say:" + text); }
+  void SetMood(Mood m) { mood = m; }
 
   engine::Handle<engine::GameObject> partner;
   float speed = 0;
   int count = 0;
+  Mood mood = Mood::Calm;
+  uint8_t small = 0;
   bool throwOnUpdate = false;
 
  private:

@@ -51,6 +51,10 @@ TEST_F(RegistryTest, UnknownNamesAndWrongArgumentsAreReportedAndNotCalled) {
       {"SetCount", Value(), "Recorder.SetCount on Target: expected an integer, got no argument"},
       {"Ping", Value::Int(1), "Recorder.Ping on Target: takes no argument, got integer 1"},
       {"Say", Value::Bool(true), "Recorder.Say on Target: expected text, got bool true"},
+      {"SetMood", Value::Int(1),
+       "Recorder.SetMood on Target: value 1 is not one of Calm (0), Busy (2)"},
+      {"SetMood", Value::Text("Sleepy"),
+       "Recorder.SetMood on Target: expected an integer or a value name, got text \"Sleepy\""},
   };
   for (const auto& c : cases) {
     log_.sink().Clear();
@@ -59,6 +63,33 @@ TEST_F(RegistryTest, UnknownNamesAndWrongArgumentsAreReportedAndNotCalled) {
   }
   EXPECT_TRUE(Recorder::log().empty());
   EXPECT_EQ(rec_->count, 0);
+  EXPECT_EQ(rec_->mood, Mood::Calm);
+}
+
+// Shares a name with Recorder but is another type.
+class Impostor : public Component {
+ public:
+  static void Describe(TypeBuilder<Impostor>& b) { b.Op("Ping", &Impostor::Ping); }
+  void Ping() {}
+};
+
+TEST_F(RegistryTest, ASecondTypeUnderATakenNameIsRefusedAndTheFirstKept) {
+  const TypeInfo* first = TypeRegistry::Global().Find("Recorder");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(TypeRegistry::Global().Register<Impostor>("Recorder"), nullptr);
+  EXPECT_EQ(log_.Errors(), std::vector<std::string>{
+                               "Type name 'Recorder' is already registered for another type; the "
+                               "second registration is refused and the first kept"});
+  EXPECT_EQ(TypeRegistry::Global().Find("Recorder"), first);
+  EXPECT_EQ(TypeRegistry::Global().Find<Recorder>(), first);
+  EXPECT_EQ(TypeRegistry::Global().Find<Impostor>(), nullptr);
+  // The live component still reaches its type's operations.
+  EXPECT_TRUE(TypeRegistry::Global().Call(*rec_, "SetCount", Value::Int(4)));
+  EXPECT_EQ(rec_->count, 4);
+  // Registering the same type again is harmless and silent.
+  log_.sink().Clear();
+  EXPECT_EQ(TypeRegistry::Global().Register<Recorder>("Recorder"), first);
+  EXPECT_TRUE(log_.Errors().empty());
 }
 
 TEST_F(RegistryTest, CallOnObjectReachesEveryComponentWithTheOperation) {

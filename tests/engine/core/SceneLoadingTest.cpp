@@ -46,6 +46,30 @@ TEST_F(SceneLoadingTest, MalformedDocumentsReportFileAndPathAndLoadTheRest) {
       {R"({"objects": {"name": "A"}})", "doc at /objects: expected an array, found an object", 0},
       {R"({"things": []})",
        "doc at /: a document needs \"objects\" (a scene) or \"object\" (a template)", 0},
+      // Numbers a field's type cannot hold are refused, not truncated.
+      {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "count": 5000000000}]}]})",
+       "doc at /objects/0/components/0/count: integer 5000000000 is out of range "
+       "-2147483648..2147483647",
+       1},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "count": -5000000000}]}]})",
+       "doc at /objects/0/components/0/count: integer -5000000000 is out of range "
+       "-2147483648..2147483647",
+       1},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "small": 256}]}]})",
+       "doc at /objects/0/components/0/small: integer 256 is out of range 0..255", 1},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "small": -1}]}]})",
+       "doc at /objects/0/components/0/small: integer -1 is out of range 0..255", 1},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "speed": 1e39}]}]})",
+       "doc at /objects/0/components/0/speed: the number 1e+39 is outside the range of a float", 1},
+      {R"({"objects": [{"name": "A", "position": [0, -1e300]}]})",
+       "doc at /objects/0/position/1: the number -1e+300 is outside the range of a float", 1},
+      // An enumeration with names accepts only their values.
+      {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "mood": 1}]}]})",
+       "doc at /objects/0/components/0/mood: value 1 is not one of Calm (0), Busy (2)", 1},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "mood": 9}]}]})",
+       "doc at /objects/0/components/0/mood: value 9 is not one of Calm (0), Busy (2)", 1},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "mood": "Sleepy"}]}]})",
+       "doc at /objects/0/components/0/mood: unknown value 'Sleepy'", 1},
   };
   for (const auto& c : cases) {
     log_.sink().Clear();
@@ -58,13 +82,36 @@ TEST_F(SceneLoadingTest, MalformedDocumentsReportFileAndPathAndLoadTheRest) {
   }
 }
 
+TEST_F(SceneLoadingTest, NumbersAtTheEdgesOfTheirTypesLoad) {
+  Scene* s = engine_.scenes().LoadSceneFromJson(
+      Json::parse(R"({"objects": [{"id": "a", "name": "A", "components": [{"type": "Recorder",
+          "count": -2147483648, "small": 255, "speed": -3.0e38, "mood": "Busy"}]}]})"),
+      "doc");
+  EXPECT_TRUE(log_.Errors().empty()) << log_.Errors().front();
+  auto* r = s->FindById("a")->GetComponent<Recorder>();
+  EXPECT_EQ(r->count, -2147483647 - 1);
+  EXPECT_EQ(r->small, 255);
+  EXPECT_FLOAT_EQ(r->speed, -3.0e38f);
+  EXPECT_EQ(r->mood, Mood::Busy);
+}
+
 TEST_F(SceneLoadingTest, CommentsAllowedAndBrokenJsonReported) {
   Json out;
   std::string error;
   EXPECT_TRUE(ParseJson("// note\n{\"a\": /* inline */ 1}", out, error));
   EXPECT_EQ(out["a"], 1);
-  EXPECT_FALSE(ParseJson("{\"a\": }", out, error));
-  EXPECT_NE(error.find("parse error"), std::string::npos);
+  // Every kind of parse failure is an error, not an exception: syntax and out-of-range numbers.
+  const std::pair<const char*, const char*> broken[] = {
+      {"{\"a\": }", "parse error"},
+      {"{\"a\": 1e999}", "number overflow"},
+      {"[-1e400]", "number overflow"},
+      {"\"\\ud800\"", "surrogate"},
+  };
+  for (const auto& [text, message] : broken) {
+    error.clear();
+    EXPECT_FALSE(ParseJson(text, out, error)) << text;
+    EXPECT_NE(error.find(message), std::string::npos) << text << ": " << error;
+  }
 }
 
 class AsyncLoadingTest : public SceneLoadingTest {

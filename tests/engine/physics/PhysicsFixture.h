@@ -47,7 +47,7 @@ class PhysicsTest : public testing_support::EngineTest {
     world_.SetGravity({0, 0});
   }
 
-  struct Spec {
+  struct SpawnOptions {
     Body body = Body::None;
     Shape shape = Shape::Box;
     bool trigger = false;
@@ -57,22 +57,22 @@ class PhysicsTest : public testing_support::EngineTest {
 
   // An object with an optional body, a collider of size 1 (box) or radius 0.5 (circle) and a
   // ContactLog writing into events_.
-  engine::GameObject* Spawn(const std::string& name, engine::Vec2 position, Spec spec) {
+  engine::GameObject* Spawn(const std::string& name, engine::Vec2 position, SpawnOptions options) {
     engine::GameObject* o = engine::GameObject::Create(name);
-    o->SetLayer(spec.layer);
-    o->transform().SetPosition({position, spec.z});
-    if (spec.body != Body::None) {
+    o->SetLayer(options.layer);
+    o->transform().SetPosition({position, options.z});
+    if (options.body != Body::None) {
       auto* rb = o->AddComponent<engine::Rigidbody2D>();
-      rb->SetBodyType(spec.body == Body::Static      ? engine::RigidbodyType2D::Static
-                      : spec.body == Body::Kinematic ? engine::RigidbodyType2D::Kinematic
-                                                     : engine::RigidbodyType2D::Dynamic);
+      rb->SetBodyType(options.body == Body::Static      ? engine::RigidbodyType2D::Static
+                      : options.body == Body::Kinematic ? engine::RigidbodyType2D::Kinematic
+                                                        : engine::RigidbodyType2D::Dynamic);
     }
     engine::Collider2D* c = nullptr;
-    if (spec.shape == Shape::Box)
+    if (options.shape == Shape::Box)
       c = o->AddComponent<engine::BoxCollider2D>();
     else
       c = o->AddComponent<engine::CircleCollider2D>();
-    c->SetIsTrigger(spec.trigger);
+    c->SetIsTrigger(options.trigger);
     o->AddComponent<ContactLog>()->lines = &events_;
     return o;
   }

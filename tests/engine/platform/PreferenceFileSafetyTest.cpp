@@ -1,6 +1,9 @@
 // What happens to the preference file across crashes, failed writes and damage from outside.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <functional>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
@@ -108,7 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedFileCase{"NoEntries", R"({"version": 1})",
                                       "it has no \"entries\" object"},
                       DamagedFileCase{"NewerFormat", R"({"version": 2, "entries": {}})",
-                                      "its format version is not 1"}),
+                                      "its format version is not 1"},
+                      DamagedFileCase{"NumberBeyondDouble",
+                                      R"({"version": 1, "entries": {"x": {"type": "float",
+                                          "value": 1e999}}})",
+                                      "it is not valid JSON"}),
     [](const ::testing::TestParamInfo<DamagedFileCase>& test) { return test.param.name; });
 
 TEST_F(PreferenceFileSafetyTest, EachDamagedFileIsKeptUnderItsOwnName) {
@@ -122,16 +129,31 @@ TEST_F(PreferenceFileSafetyTest, EachDamagedFileIsKeptUnderItsOwnName) {
   EXPECT_EQ(log.Warnings().back(), UnreadableWarning("it is not valid JSON", 2));
 }
 
-TEST_F(PreferenceFileSafetyTest, AFileThatCannotBeReadIsKeptAside) {
-  dir.Write("prefs.json/inside", "a folder where the file should be");
+TEST_F(PreferenceFileSafetyTest, AnythingButARegularFileIsKeptAsideWithoutBlocking) {
+  // A folder, and a FIFO that would block a plain open for reading until a writer came.
+  const std::function<void()> makers[] = {
+      [&] { dir.Write("prefs.json/inside", "a folder where the file should be"); },
+      [&] { ASSERT_EQ(::mkfifo(StorePath().c_str(), 0600), 0); },
+  };
+  int aside = 0;
+  for (const auto& make : makers) {
+    ++aside;
+    log.sink().Clear();
+    make();
 
-  ASSERT_TRUE(store.Load().ok());
+    ASSERT_TRUE(store.Load().ok());
 
-  EXPECT_EQ(log.Warnings(),
-            std::vector<std::string>{UnreadableWarning("it cannot be read: Is a directory", 1)});
-  EXPECT_TRUE(dir.Exists("prefs.json.corrupt-1/inside"));
-  store.SetInt("music", 1);
-  EXPECT_TRUE(store.Flush().ok());
+    EXPECT_EQ(log.Warnings(), std::vector<std::string>{UnreadableWarning(
+                                  "it cannot be read: it is not a regular file", aside)});
+    EXPECT_TRUE(dir.Exists("prefs.json.corrupt-" + std::to_string(aside)));
+    EXPECT_FALSE(dir.Exists("prefs.json"));
+    store.SetInt("music", aside);
+    EXPECT_TRUE(store.Flush().ok());
+    PreferenceStore reloaded{DataFolder(dir.path())};
+    ASSERT_TRUE(reloaded.Load().ok());
+    EXPECT_EQ(reloaded.GetInt("music"), aside);
+    ASSERT_EQ(::unlink(StorePath().c_str()), 0);
+  }
 }
 
 TEST_F(PreferenceFileSafetyTest, BadEntriesAreSkippedWithAWarningAndTheRestLoads) {
@@ -139,6 +161,7 @@ TEST_F(PreferenceFileSafetyTest, BadEntriesAreSkippedWithAWarningAndTheRestLoads
       "Language": {"type": "string", "value": "EN"},
       "big": {"type": "int", "value": 3000000000},
       "flag": {"type": "bool", "value": true},
+      "huge": {"type": "float", "value": 1e300},
       "music": {"type": "int", "value": 1},
       "plain": 4,
       "speed": {"type": "float", "value": "fast"}}})");
@@ -153,6 +176,7 @@ TEST_F(PreferenceFileSafetyTest, BadEntriesAreSkippedWithAWarningAndTheRestLoads
             (std::vector<std::string>{
                 "The preference \"big" + file + "the value is not a 32-bit integer",
                 "The preference \"flag" + file + "unknown type \"bool\"",
+                "The preference \"huge" + file + "the value is out of range for a float",
                 "The preference \"plain" + file + "expected an object with \"type\" and \"value\"",
                 "The preference \"speed" + file + "the value is not a number"}));
   EXPECT_FALSE(dir.Exists("prefs.json.corrupt-1"));

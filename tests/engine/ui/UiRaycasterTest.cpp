@@ -1,5 +1,6 @@
 // Hit tests of interface elements: topmost first across canvases and within a canvas, elements
-// that take no hits, canvas groups that let hits through, rotated elements.
+// that take no hits, canvas groups that let hits through (also while hidden or fading out),
+// rotated elements.
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
@@ -87,6 +88,49 @@ TEST_F(UiRaycasterTest, CanvasGroupsLetHitsThroughOrSwitchWidgetsOff) {
   // A disabled group has no effect.
   group->SetEnabled(false);
   EXPECT_EQ(HitNames({640, 360}), (std::vector<std::string>{"Button", "Panel", "Back"}));
+}
+
+// A closing window or a screen animating out must not take the taps meant for what is behind.
+TEST_F(UiRaycasterTest, HiddenOrFadingOutGroupsBlockNothingAndReceiveNothing) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  MakeImage("Back", *canvas, {0, 0}, {400, 400});
+  UiImage* window = MakeImage("Window", *canvas, {0, 0}, {200, 200});
+  MakeImage("Button", *window, {0, 0}, {50, 50});
+  auto* group = window->gameObject().AddComponent<CanvasGroup>();
+  const std::vector<std::string> all{"Button", "Window", "Back"};
+  const std::vector<std::string> behind{"Back"};
+
+  group->SetAlpha(0);  // closed
+  EXPECT_EQ(HitNames({640, 360}), behind);
+  engine_.RunFrames(2);
+  EXPECT_EQ(HitNames({640, 360}), behind);
+  group->SetAlpha(0.5f);  // opening: a rising alpha takes taps
+  EXPECT_EQ(HitNames({640, 360}), all);
+  group->SetAlpha(0.5f);  // held: not a fall
+  EXPECT_EQ(HitNames({640, 360}), all);
+
+  // A fall counts this frame and the next (input runs before the animation that wrote it), and
+  // is over once the alpha holds still.
+  group->SetAlpha(0.4f);
+  EXPECT_TRUE(group->fadingOut());
+  EXPECT_EQ(HitNames({640, 360}), behind);
+  engine_.RunFrame();
+  EXPECT_EQ(HitNames({640, 360}), behind);
+  engine_.RunFrame();
+  EXPECT_FALSE(group->fadingOut());
+  EXPECT_EQ(HitNames({640, 360}), all);
+
+  // Hidden by a parent's alpha, the branch is hidden; a child that ignores its parents and draws
+  // on its own still takes its taps.
+  auto* outer = canvas->gameObject().AddComponent<CanvasGroup>();
+  outer->SetAlpha(0);
+  engine_.RunFrames(2);
+  EXPECT_TRUE(HitNames({640, 360}).empty());
+  auto* own = window->transform().GetChild(0)->gameObject().AddComponent<CanvasGroup>();
+  own->SetIgnoreParentGroups(true);
+  EXPECT_EQ(HitNames({640, 360}), std::vector<std::string>{"Button"});
+  outer->SetEnabled(false);  // a disabled group hides nothing
+  EXPECT_EQ(HitNames({640, 360}), all);
 }
 
 TEST_F(UiRaycasterTest, RotatedAndScaledElementsAndFreshLayout) {

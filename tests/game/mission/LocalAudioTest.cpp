@@ -1,5 +1,6 @@
 // A mission scene run on its own plays its audio on its own sources: music restarts, voices cut
-// each other off, praise waits for silence, delays and fades run in game time.
+// each other off, praise waits for silence, delays and fades run in game time, and a step's
+// instruction is said again when the child does nothing for a while.
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioClip.h"
@@ -7,6 +8,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "game/mission/MissionAudioSourceController.h"
+#include "game/mission/behaviours/AudioBehaviours.h"
 #include "tests/game/mission/MissionTestSupport.h"
 
 namespace mission_test {
@@ -98,6 +100,39 @@ TEST_F(LocalAudio, DelayedPlaysWaitAndTheMusicFadesBackToItsVolume) {
   engine_.RunFrames(40);
   EXPECT_FALSE(Music().isPlaying());
   EXPECT_FLOAT_EQ(Music().volume(), 0.6f) << "back to the volume the scene gave it";
+}
+
+TEST_F(LocalAudio, TheInstructionIsSaidAgainAfterAWhileOnlyInAWorkingStep) {
+  mission_->reminderDelay = 2;
+  AnimatorPlayAudio instruction;
+  instruction.isPlayOnEnter = true;
+  instruction.voiceKey = "p1";
+  instruction.isInstruction = true;
+
+  // Before the mission starts nothing is repeated.
+  instruction.PlayAudio();
+  engine_.RunFrames(300);
+  EXPECT_EQ(TakePlays(), std::vector<std::string>{"oneshot praise_a"});
+
+  mission_->Mission_Start();
+  instruction.PlayAudio();
+  EXPECT_EQ(TakePlays(), std::vector<std::string>{"oneshot praise_a"});
+  // The line speaks for a second; the two seconds of waiting count from its end.
+  engine_.RunFrames(60 + 110);
+  EXPECT_TRUE(TakePlays().empty());
+  engine_.RunFrames(20);
+  EXPECT_EQ(TakePlays(), std::vector<std::string>{"oneshot praise_a"});
+  engine_.RunFrames(60 + 130);
+  EXPECT_EQ(TakePlays(), std::vector<std::string>{"oneshot praise_a"}) << "and again";
+
+  // A new step has no instruction until it gives one; neither has a finished mission.
+  mission_->ScenarioStep_Increase();
+  engine_.RunFrames(400);
+  EXPECT_TRUE(TakePlays().empty());
+  instruction.PlayAudio();
+  mission_->Mission_Complete();
+  engine_.RunFrames(400);
+  EXPECT_EQ(TakePlays(), std::vector<std::string>{"oneshot praise_a"});
 }
 
 }  // namespace

@@ -45,6 +45,15 @@ def voice(key, delay=0.0):
     return b
 
 
+def instruction(key, delay=0.0):
+    """The step's instruction: said on entering the state, and said again by the mission
+    controller when the child does nothing for a while (its `reminderDelay`) until the step
+    changes."""
+    b = voice(key, delay)
+    b["isInstruction"] = True
+    return b
+
+
 def praise():
     return {"type": "AnimatorPlayAudio", "isPlayOnEnter": True, "isPlayDefaultCorrectAction": True}
 
@@ -121,7 +130,7 @@ def drag_step(step, intro_key, items, done_state, count=None):
     drop (the element asks for the correction voice itself)."""
     count = count if count is not None else len(items)
     wait = "Step%dWait" % step
-    intro = state("Step%d" % step, [voice(intro_key)], [go(wait, exit_time=1)],
+    intro = state("Step%d" % step, [instruction(intro_key)], [go(wait, exit_time=1)],
                   clip(0.2, events=[character("Stand")]))
     wait_transitions = [go(done_state, ("CompleteAction", count))]
     reactions = []
