@@ -185,11 +185,7 @@ std::string ClipNameFromPath(const std::string& path) {
 
 std::shared_ptr<AnimationClip> LoadAnimationClip(AssetStore& store, const std::string& path) {
   Json j;
-  std::string error;
-  if (!LoadJsonFile(store.FullPath(path), j, error)) {
-    Log::Error("Cannot load " + path + ": " + error);
-    return nullptr;
-  }
+  if (!ReadJsonAsset(store, path, j)) return nullptr;
   LoadContext ctx(path, &store);
   return ParseAnimationClip(j, ctx, "", ClipNameFromPath(path));
 }

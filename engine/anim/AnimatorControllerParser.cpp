@@ -287,11 +287,7 @@ std::shared_ptr<AnimatorController> ParseAnimatorController(const Json& j, LoadC
 std::shared_ptr<AnimatorController> LoadAnimatorController(AssetStore& store,
                                                            const std::string& path) {
   Json j;
-  std::string error;
-  if (!LoadJsonFile(store.FullPath(path), j, error)) {
-    Log::Error("Cannot load " + path + ": " + error);
-    return nullptr;
-  }
+  if (!ReadJsonAsset(store, path, j)) return nullptr;
   LoadContext ctx(path, &store);
   return ParseAnimatorController(j, ctx);
 }

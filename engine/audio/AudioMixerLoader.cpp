@@ -117,11 +117,7 @@ void ReadParameter(AudioMixer& mixer, const std::string& name, const Json& node,
 
 std::shared_ptr<AudioMixer> LoadAudioMixer(AssetStore& store, const std::string& path) {
   Json root;
-  std::string error;
-  if (!LoadJsonFile(store.FullPath(path), root, error)) {
-    Log::Error("Cannot load audio mixer " + path + ": " + error);
-    return nullptr;
-  }
+  if (!ReadJsonAsset(store, path, root, "audio mixer")) return nullptr;
   LoadContext ctx(path, &store);
   auto mixer = std::make_shared<AudioMixer>(path);
   if (!root.is_object()) {

@@ -16,20 +16,24 @@ std::map<std::type_index, AssetStore::Loader<void>>& Loaders() {
 std::shared_ptr<JsonDocument> LoadJsonDocument(AssetStore& store, const std::string& path) {
   auto doc = std::make_shared<JsonDocument>();
   doc->path = path;
-  std::string error;
-  if (!LoadJsonFile(store.FullPath(path), doc->root, error)) {
-    Log::Error("Cannot load " + path + ": " + error);
-    return nullptr;
-  }
+  if (!ReadJsonAsset(store, path, doc->root)) return nullptr;
   return doc;
 }
-
-struct CoreLoaders {
-  CoreLoaders() { AssetStore::RegisterLoader<JsonDocument>(LoadJsonDocument); }
-} coreLoaders;
 }  // namespace
 
-AssetStore::AssetStore(std::string contentRoot) : root_(std::move(contentRoot)) {}
+bool ReadJsonAsset(AssetStore& store, const std::string& path, Json& out, std::string_view kind) {
+  std::string error;
+  if (LoadJsonFile(store.FullPath(path), out, error)) return true;
+  Log::Error("Cannot load " + (kind.empty() ? std::string() : std::string(kind) + " ") + path +
+             ": " + error);
+  return false;
+}
+
+AssetStore::AssetStore(std::string contentRoot) : root_(std::move(contentRoot)) {
+  // Registered here rather than by a static object, so nothing depends on the order of static
+  // initialisation; a loader a test put in first stays.
+  if (!HasLoader(typeid(JsonDocument))) RegisterLoader<JsonDocument>(LoadJsonDocument);
+}
 AssetStore::~AssetStore() = default;
 
 std::string AssetStore::FullPath(const std::string& path) const {

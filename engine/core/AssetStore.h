@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 
@@ -83,5 +84,10 @@ class AssetStore {
   std::unordered_map<std::pair<std::type_index, std::string>, std::shared_ptr<void>, KeyHash>
       cache_;
 };
+
+// The common start of a loader of a JSON content file: reads it, or logs "Cannot load [<kind> ]
+// <path>: <reason>" and returns false.
+bool ReadJsonAsset(AssetStore& store, const std::string& path, Json& out,
+                   std::string_view kind = "");
 
 }  // namespace engine

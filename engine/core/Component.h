@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/PointerEventData.h"
 #include "engine/core/Reflected.h"
 #include "engine/core/Routine.h"
 
@@ -17,22 +18,6 @@ class Transform;
 class Engine;
 class TypeInfo;
 class Collider2D;
-struct PointerEventData;
-
-// Pointer events delivered by the event system (see engine/input).
-enum class PointerEventKind {
-  Enter,
-  Exit,
-  Down,
-  Up,
-  Click,
-  InitializeDrag,
-  BeginDrag,
-  Drag,
-  EndDrag,
-  Drop,
-  Scroll
-};
 
 class Component : public Reflected {
  public:

@@ -38,10 +38,6 @@ class Handle {
   bool operator==(const Handle& o) const { return Get() == o.Get(); }
   bool operator==(const T* p) const { return Get() == p; }
 
-  template <class U>
-  Handle<U> As() const {
-    return Handle<U>(dynamic_cast<U*>(Get()));
-  }
   const std::weak_ptr<void>& token() const { return life_; }
 
  private:

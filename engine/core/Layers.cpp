@@ -23,11 +23,6 @@ int Layers::NameToLayer(std::string_view name) {
   return -1;
 }
 
-const std::string& Layers::LayerToName(int layer) {
-  static const std::string empty;
-  return layer >= 0 && layer < kCount ? Names()[layer] : empty;
-}
-
 void Layers::SetName(int layer, std::string name) {
   if (layer >= 0 && layer < kCount) Names()[layer] = std::move(name);
 }

@@ -11,7 +11,6 @@ class Layers {
   static constexpr int kCount = 32;
   // -1 for an unknown name.
   static int NameToLayer(std::string_view name);
-  static const std::string& LayerToName(int layer);
   static void SetName(int layer, std::string name);
   static unsigned Mask(std::initializer_list<std::string_view> names);
 

@@ -77,10 +77,6 @@ bool SceneLoader::BuildSome(int budget) {
   return finished();
 }
 
-GameObject* SceneLoader::BuildNode(const Json& node, const std::string& path, Transform* parent) {
-  return BuildObject(node, path, parent, 0);
-}
-
 GameObject* SceneLoader::BuildObject(const Json& node, const std::string& path, Transform* parent,
                                      int depth) {
   if (!node.is_object()) {

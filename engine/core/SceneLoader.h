@@ -49,9 +49,6 @@ class SceneLoader {
   std::vector<GameObject*> roots() const { return roots_; }
   int errorCount() const { return context_.errorCount(); }
 
-  // Builds one object node (used for clones of loaded objects).
-  GameObject* BuildNode(const Json& node, const std::string& path, Transform* parent);
-
  private:
   GameObject* BuildObject(const Json& node, const std::string& path, Transform* parent, int depth);
   void ApplyObjectKeys(GameObject& object, const Json& node, const std::string& path);

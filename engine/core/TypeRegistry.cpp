@@ -31,13 +31,6 @@ const FloatPropertyInfo* TypeInfo::FindFloatProperty(std::string_view name) cons
   return nullptr;
 }
 
-std::vector<std::string> TypeInfo::OperationNames() const {
-  std::vector<std::string> out;
-  for (const TypeInfo* t = this; t; t = t->base_)
-    for (auto& o : t->operations_) out.push_back(o.name);
-  return out;
-}
-
 bool ArgTraits<std::string>::From(const Value& v, std::string& out, std::string& err) {
   if (auto* t = v.text()) {
     out = *t;

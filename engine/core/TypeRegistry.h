@@ -49,7 +49,6 @@ class TypeInfo {
   const FieldInfo* FindField(std::string_view name) const;
   const OperationInfo* FindOperation(std::string_view name) const;
   const FloatPropertyInfo* FindFloatProperty(std::string_view name) const;
-  std::vector<std::string> OperationNames() const;
 
  private:
   friend class TypeRegistry;

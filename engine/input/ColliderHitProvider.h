@@ -4,7 +4,7 @@
 // camera, objects sort by how they are drawn: sorting layer, order in the layer, then depth
 // (smaller z is nearer), taken from the object's renderer, else the first renderer below it,
 // else the object's own z on the back layer.
-#include "engine/input/PointerHit.h"
+#include "engine/input/PointerHitProvider.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {

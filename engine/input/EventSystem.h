@@ -9,7 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/input/PointerEventData.h"
+#include "engine/core/PointerEventData.h"
+#include "engine/input/PointerHitProvider.h"
 #include "engine/input/PointerTracker.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 // Interface elements under a pointer, topmost canvas first (engine/ui decides what takes hits).
-#include "engine/input/PointerHit.h"
+#include "engine/input/PointerHitProvider.h"
 
 namespace engine {
 

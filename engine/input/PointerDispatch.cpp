@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/input/PointerEventData.h"
+#include "engine/core/PointerEventData.h"
 
 namespace engine {
 

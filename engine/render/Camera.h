@@ -17,7 +17,6 @@ namespace engine {
 struct Ray {
   Vec3 origin;
   Vec3 direction{0, 0, 1};
-  Vec3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
 class Camera : public Component {

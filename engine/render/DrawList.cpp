@@ -37,14 +37,6 @@ bool DrawsBefore(const SortKey& a, const SortKey& b) {
   return tie(a) < tie(b);
 }
 
-Rect Rect::Intersection(const Rect& a, const Rect& b) {
-  Rect r{{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
-         {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
-  if (r.max.x < r.min.x) r.max.x = r.min.x;
-  if (r.max.y < r.min.y) r.max.y = r.min.y;
-  return r;
-}
-
 bool FillMask::Contains(Vec2 p) const {
   if (method == FillMethod::None || amount >= 1) return true;
   if (amount <= 0) return false;

@@ -68,7 +68,6 @@ struct Rect {
   static Rect FromCenter(Vec2 center, Vec2 size) {
     return {center - size * 0.5f, center + size * 0.5f};
   }
-  static Rect Intersection(const Rect& a, const Rect& b);
 };
 
 // Filled or outlined procedural shapes, in local units. The fill colour is the command's colour.

@@ -80,6 +80,28 @@ int DetailLevel(const Affine2D& L, const PictureDraw& picture, const IntRect& re
   return std::min(static_cast<int>(std::floor(std::log2(footprint))), 12);
 }
 
+// The two texels either side of texture coordinate t (0..1 across `count` texels from `first`)
+// and the weight of the second in 1/256: wrapped inside the region when tiled, which keeps the
+// seams between tiles smooth, clamped to it otherwise.
+struct TexelPair {
+  int first, second;
+  uint32_t weight;
+};
+inline TexelPair TexelsAround(float t, int first, int count, bool tiled) {
+  const float f = float(first) + (tiled ? Frac(t) : t) * float(count) - 0.5f;
+  const float below = std::floor(f);
+  const int last = first + count - 1;
+  int i0 = int(below), i1 = i0 + 1;
+  if (tiled) {
+    if (i0 < first) i0 = last;
+    if (i1 > last) i1 = first;
+  } else {
+    i0 = std::clamp(i0, first, last);
+    i1 = std::clamp(i1, first, last);
+  }
+  return {i0, i1, uint32_t((f - below) * 256 + 0.5f)};
+}
+
 // The common case, in integer arithmetic: no emission and no fill mask. Texel coordinates are
 // affine in the screen position, so each pixel only adds steps; soft edges are worked out only
 // in the band along the border.
@@ -110,9 +132,6 @@ void DrawPictureFast(const Target& target, const Job& job, const PictureDraw& pi
   uint32_t tg = uint32_t(std::clamp(tint.g, 0.0f, 1.0f) * tint.a * 256 + 0.5f);
   uint32_t tb = uint32_t(std::clamp(tint.b, 0.0f, 1.0f) * tint.a * 256 + 0.5f);
   uint32_t ta = uint32_t(tint.a * 256 + 0.5f);
-  const float rx = float(region.x), ry = float(region.y), rw = float(region.w),
-              rh = float(region.h);
-  const int right = region.x + region.w - 1, bottom = region.y + region.h - 1;
   const int h = target.height();
   const Pixel* texels = image.data();
   const int stride = image.width();
@@ -123,23 +142,13 @@ void DrawPictureFast(const Target& target, const Job& job, const PictureDraw& pi
     const int columns = box.x1 - box.x0;
     std::vector<int> colIx(columns), colIx1(columns);
     std::vector<uint32_t> colWx(columns), colCover(columns);
-    int lowest = right, highest = region.x;
+    int lowest = region.x + region.w - 1, highest = region.x;
     for (int i = 0; i < columns; ++i) {
       float lx = L.a * (box.x0 + i + 0.5f) + L.tx;
       float cover = Coverage(std::max(b.min.x - lx, lx - b.max.x) * invUx);
       colCover[i] = uint32_t(cover * 256);
-      float u = ox + (lx - b.min.x) * kx;
-      float fx = rx + (tiled ? Frac(u) : u) * rw - 0.5f;
-      float flx = std::floor(fx);
-      int ix = int(flx), ix1 = ix + 1;
-      colWx[i] = uint32_t((fx - flx) * 256 + 0.5f);
-      if (tiled) {
-        if (ix < region.x) ix = right;
-        if (ix1 > right) ix1 = region.x;
-      } else {
-        ix = std::clamp(ix, region.x, right);
-        ix1 = std::clamp(ix1, region.x, right);
-      }
+      const auto [ix, ix1, wx] = TexelsAround(ox + (lx - b.min.x) * kx, region.x, region.w, tiled);
+      colWx[i] = wx;
       colIx[i] = ix;
       colIx1[i] = ix1;
       if (cover > 0) {
@@ -153,18 +162,7 @@ void DrawPictureFast(const Target& target, const Job& job, const PictureDraw& pi
       float ly = L.d * sy + L.ty;
       float coverY = Coverage(std::max(b.min.y - ly, ly - b.max.y) * invUy);
       if (coverY <= 0) continue;
-      float v = oy + (ly - b.min.y) * ky;
-      float fy = ry + (tiled ? Frac(v) : v) * rh - 0.5f;
-      float fly = std::floor(fy);
-      int iy = int(fly), iy1 = iy + 1;
-      uint32_t wy = uint32_t((fy - fly) * 256 + 0.5f);
-      if (tiled) {
-        if (iy < region.y) iy = bottom;
-        if (iy1 > bottom) iy1 = region.y;
-      } else {
-        iy = std::clamp(iy, region.y, bottom);
-        iy1 = std::clamp(iy1, region.y, bottom);
-      }
+      const auto [iy, iy1, wy] = TexelsAround(oy + (ly - b.min.y) * ky, region.y, region.h, tiled);
       const Pixel* r0 = texels + size_t(iy) * stride;
       const Pixel* r1 = texels + size_t(iy1) * stride;
       for (int k = lowest; k <= highest; ++k)
@@ -202,26 +200,14 @@ void DrawPictureFast(const Target& target, const Job& job, const PictureDraw& pi
     const float du = L.a * kx, dv = L.b * ky;
     // Texel rows for a picture that is not turned: the same for the whole screen row.
     const bool level = L.b == 0;
-    int iy = 0, iy1 = 0;
     uint32_t wy = 0;
     const Pixel* r0 = nullptr;
     const Pixel* r1 = nullptr;
     auto texelRows = [&](float vv) {
-      float fy = ry + (tiled ? Frac(vv) : vv) * rh - 0.5f;
-      float fly = std::floor(fy);
-      iy = int(fly);
-      wy = uint32_t((fy - fly) * 256 + 0.5f);
-      iy1 = iy + 1;
-      if (tiled) {
-        // Wrapping inside the region keeps the seams between tiles smooth.
-        if (iy < region.y) iy = bottom;
-        if (iy1 > bottom) iy1 = region.y;
-      } else {
-        iy = std::clamp(iy, region.y, bottom);
-        iy1 = std::clamp(iy1, region.y, bottom);
-      }
-      r0 = texels + size_t(iy) * stride;
-      r1 = texels + size_t(iy1) * stride;
+      const TexelPair rows = TexelsAround(vv, region.y, region.h, tiled);
+      wy = rows.weight;
+      r0 = texels + size_t(rows.first) * stride;
+      r1 = texels + size_t(rows.second) * stride;
     };
     if (level) texelRows(v);
     for (int x = x0; x < x1; ++x, local.x += L.a, local.y += L.b, u += du, v += dv) {
@@ -232,18 +218,7 @@ void DrawPictureFast(const Target& target, const Job& job, const PictureDraw& pi
         if (cover <= 0) continue;
       }
       if (!level) texelRows(v);
-      float fx = rx + (tiled ? Frac(u) : u) * rw - 0.5f;
-      float flx = std::floor(fx);
-      int ix = int(flx);
-      uint32_t wx = uint32_t((fx - flx) * 256 + 0.5f);
-      int ix1 = ix + 1;
-      if (tiled) {
-        if (ix < region.x) ix = right;
-        if (ix1 > right) ix1 = region.x;
-      } else {
-        ix = std::clamp(ix, region.x, right);
-        ix1 = std::clamp(ix1, region.x, right);
-      }
+      const auto [ix, ix1, wx] = TexelsAround(u, region.x, region.w, tiled);
       Pixel p00 = r0[ix], p10 = r0[ix1], p01 = r1[ix], p11 = r1[ix1];
       if ((p00 | p10 | p01 | p11) == 0) continue;  // the clear parts of a picture
       Pixel p = LerpPixel(LerpPixel(p00, p10, wx), LerpPixel(p01, p11, wx), wy);

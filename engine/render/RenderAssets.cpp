@@ -50,11 +50,7 @@ std::shared_ptr<Sprite> WholePicture(AssetStore& store, const std::string& textu
 std::shared_ptr<Sprite> LoadSprite(AssetStore& store, const std::string& path) {
   if (!EndsWith(path, ".json")) return WholePicture(store, path, path);
   Json json;
-  std::string error;
-  if (!LoadJsonFile(store.FullPath(path), json, error)) {
-    Log::Error("Cannot load sprite " + path + ": " + error);
-    return Sprite::Placeholder(path);
-  }
+  if (!ReadJsonAsset(store, path, json, "sprite")) return Sprite::Placeholder(path);
   LoadContext context(path, &store);
   SpriteDescriptor d;
   FieldCodec<SpriteDescriptor>::Read(json, d, context, "");

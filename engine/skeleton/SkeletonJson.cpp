@@ -217,11 +217,7 @@ std::shared_ptr<SkeletonData> ReadSkeletonData(const Json& root, LoadContext& ct
 
 std::shared_ptr<SkeletonData> LoadSkeletonData(AssetStore& store, const std::string& path) {
   Json root;
-  std::string error;
-  if (!LoadJsonFile(store.FullPath(path), root, error)) {
-    Log::Error("Cannot load " + path + ": " + error);
-    return nullptr;
-  }
+  if (!ReadJsonAsset(store, path, root)) return nullptr;
   LoadContext ctx(path, &store);
   return ReadSkeletonData(root, ctx);
 }

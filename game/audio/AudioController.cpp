@@ -74,12 +74,7 @@ void AudioController::Describe(engine::TypeBuilder<AudioController>& b) {
 }
 
 void AudioController::OnCreate() {
-  if (instance_ && instance_.Get() != this) {
-    engine::Log::Warning("AudioController already instanced!", &gameObject());
-    gameObject().SetActive(false);
-    return;
-  }
-  instance_ = this;
+  ClaimInstance("AudioController already instanced!", GameFoundation::Duplicate::Deactivate);
 }
 
 void AudioController::OnStart() {

@@ -12,15 +12,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/core/CoreLibrary.h"
+#include "game/foundation/CoreLibrary.h"
+#include "game/foundation/SingleInstance.h"
 
-class AudioController : public engine::Component {
+class AudioController : public engine::Component,
+                        public GameFoundation::SingleInstance<AudioController> {
  public:
   using Clip = std::shared_ptr<engine::AudioClip>;
   static void Describe(engine::TypeBuilder<AudioController>& b);
 
   // The live controller, or null.
-  static AudioController* Instance() { return instance_.Get(); }
 
   // Scene settings.
   engine::Handle<engine::AudioSource> sourceMusic;
@@ -92,5 +93,4 @@ class AudioController : public engine::Component {
   float storeVolume_ = 1;
   float delayTime_ = 0;
   engine::RoutineHandle fade_;
-  static inline engine::Handle<AudioController> instance_;
 };

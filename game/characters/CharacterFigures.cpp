@@ -71,20 +71,13 @@ engine::Routine CharacterTitleScreenAnimation::Alternate(float mainWait, float o
 void CharacterOnTitileScreen::Describe(engine::TypeBuilder<CharacterOnTitileScreen>&) {}
 
 void CharacterOnTitileScreen::OnEnable() {
-  using State = EventManager::EventsGameState;
-  State::StartListening(CoreLibrary::EventGameState::OnChangeActivateCharacter,
-                        EventListener::Of(this, &CharacterOnTitileScreen::ShowActive));
-  State::StartListening(CoreLibrary::EventGameState::OnLoadingThemeComplete,
-                        EventListener::Of(this, &CharacterOnTitileScreen::ShowActive));
+  subscriptions_.Listen(CoreLibrary::EventGameState::OnChangeActivateCharacter, this,
+                        &CharacterOnTitileScreen::ShowActive);
+  subscriptions_.Listen(CoreLibrary::EventGameState::OnLoadingThemeComplete, this,
+                        &CharacterOnTitileScreen::ShowActive);
 }
 
-void CharacterOnTitileScreen::OnDisable() {
-  using State = EventManager::EventsGameState;
-  State::StopListening(CoreLibrary::EventGameState::OnChangeActivateCharacter,
-                       EventListener::Of(this, &CharacterOnTitileScreen::ShowActive));
-  State::StopListening(CoreLibrary::EventGameState::OnLoadingThemeComplete,
-                       EventListener::Of(this, &CharacterOnTitileScreen::ShowActive));
-}
+void CharacterOnTitileScreen::OnDisable() { subscriptions_.Clear(); }
 
 void CharacterOnTitileScreen::ShowActive() {
   auto* app = Main::GameManager::Instance();

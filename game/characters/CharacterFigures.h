@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "game/core/EventSubscriptions.h"
 
 class SpineAutoFlipXByDirection : public engine::Component {
  public:
@@ -42,4 +43,5 @@ class CharacterOnTitileScreen : public engine::Component {
 
  private:
   void ShowActive();
+  EventSubscriptions subscriptions_;
 };

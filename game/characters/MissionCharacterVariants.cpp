@@ -36,17 +36,12 @@ void ActivateMainCharacters::OnStart() {
 
 void ActivateMainCharacters::OnEnable() {
   if (isActivateOnStart) return;
-  EventManager::EventsGameState::StartListening(
-      CoreLibrary::EventGameState::OnChangeActivateCharacter,
-      EventListener::Of(this, &ActivateMainCharacters::Select));
+  subscriptions_.Listen(CoreLibrary::EventGameState::OnChangeActivateCharacter, this,
+                        &ActivateMainCharacters::Select);
   Select();
 }
 
-void ActivateMainCharacters::OnDisable() {
-  EventManager::EventsGameState::StopListening(
-      CoreLibrary::EventGameState::OnChangeActivateCharacter,
-      EventListener::Of(this, &ActivateMainCharacters::Select));
-}
+void ActivateMainCharacters::OnDisable() { subscriptions_.Clear(); }
 
 void ActivateMainCharacters::Select() {
   auto index = ActiveIndex();

@@ -10,6 +10,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Texture.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "game/core/EventSubscriptions.h"
 
 // Shows only the active character among the group's character children.
 class ActivateMainCharacters : public engine::Component {
@@ -20,6 +21,9 @@ class ActivateMainCharacters : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
   void Select();
+
+ private:
+  EventSubscriptions subscriptions_;
 };
 
 // Swaps the active character's main figure for its scene figure, and shows the others.

@@ -7,7 +7,6 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
-#include "game/characters/room/MainRoomController.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 
@@ -48,16 +47,11 @@ void SpineControlCharacter::OnCreate() {
 }
 
 void SpineControlCharacter::OnEnable() {
-  EventManager::EventsGameState::StartListening(
-      CoreLibrary::EventGameState::OnChangeActivateCharacter,
-      EventListener::Of(this, &SpineControlCharacter::ActivateCharacter));
+  subscriptions_.Listen(CoreLibrary::EventGameState::OnChangeActivateCharacter, this,
+                        &SpineControlCharacter::ActivateCharacter);
 }
 
-void SpineControlCharacter::OnDisable() {
-  EventManager::EventsGameState::StopListening(
-      CoreLibrary::EventGameState::OnChangeActivateCharacter,
-      EventListener::Of(this, &SpineControlCharacter::ActivateCharacter));
-}
+void SpineControlCharacter::OnDisable() { subscriptions_.Clear(); }
 
 void SpineControlCharacter::Initialize() {
   skeleton_ = GetComponent<engine::SkeletonAnimation>();
@@ -114,15 +108,19 @@ void SpineControlCharacter::SetTarget(engine::GameObject* target) {
   targetPosition_ = (target ? target : &gameObject())->transform().position();
 }
 
+engine::Event<int>& SpineControlCharacter::OnCharacterClicked() {
+  static engine::Event<int> event;
+  return event;
+}
+
 bool SpineControlCharacter::HandlesPointer(engine::PointerEventKind kind) const {
   return kind == engine::PointerEventKind::Click;
 }
 
 void SpineControlCharacter::OnPointer(engine::PointerEventKind, engine::PointerEventData&) {
   auto* app = Main::GameManager::Instance();
-  auto* room = MainRoomController::Instance();
-  if (app && room && app->ScreenState() == CoreLibrary::ScreenState::ThemeRoom)
-    room->ChangeCharacter(characterIndex);
+  if (app && app->ScreenState() == CoreLibrary::ScreenState::ThemeRoom)
+    OnCharacterClicked().Invoke(characterIndex);
 }
 
 float SpineControlCharacter::MovementSpeed(float destinationX) {

@@ -6,16 +6,21 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/characters/SpineStates.h"
+#include "game/core/EventSubscriptions.h"
 
 class SpineControlCharacter : public engine::Component {
  public:
   static void Describe(engine::TypeBuilder<SpineControlCharacter>& b);
+  // Raised with the character's index when the child taps a character in the theme room; the
+  // room decides whether the choice is taken.
+  static engine::Event<int>& OnCharacterClicked();
 
   // Settings.
   int characterIndex = 0;
@@ -82,4 +87,5 @@ class SpineControlCharacter : public engine::Component {
   bool isFlip_ = false;
   bool isFlipped_ = false;
   bool isPreIdlePass_ = false;
+  EventSubscriptions subscriptions_;
 };

@@ -7,7 +7,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Handle.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "game/core/CoreLibrary.h"
+#include "game/foundation/CoreLibrary.h"
 
 // One row of a state table: the name scenes ask for and the skeleton's animation behind it.
 struct SpineStates {

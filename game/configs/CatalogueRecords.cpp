@@ -1,14 +1,13 @@
 #include "game/configs/CatalogueRecords.h"
 
 #include "game/configs/Prefs.h"
-#include "game/configs/RootConfig.h"
+#include "game/localization/LocalizationData.h"
 
 namespace Configs {
 
 namespace {
 const Localization::LocalizationData* Catalogue() {
-  auto* root = RootConfig::Instance();
-  return root ? &root->localizationData : nullptr;
+  return Localization::LocalizationData::Active();
 }
 }  // namespace
 

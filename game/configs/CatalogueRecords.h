@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/FieldCodec.h"
-#include "game/core/CoreLibrary.h"
+#include "game/foundation/CoreLibrary.h"
 #include "game/localization/LocalizationKeys.h"
 
 namespace Configs {

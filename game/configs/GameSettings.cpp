@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "game/configs/Prefs.h"
-#include "game/configs/RootConfig.h"
 #include "game/configs/StorageDataSystem.h"
 #include "game/foundation/Probabilities.h"
+#include "game/localization/LocalizationData.h"
 
 namespace Configs {
 
@@ -167,8 +167,8 @@ std::string GameSettings::GetRandomVoice(bool isCorrect) const {
   if (keys.empty()) return {};
   const std::string& key =
       keys[GameFoundation::Probabilities::GetRndBetween(0, static_cast<int>(keys.size()))];
-  auto* root = RootConfig::Instance();
-  return root ? root->localizationData.GetLocalizedAudio(key) : std::string();
+  auto* catalogue = Localization::LocalizationData::Active();
+  return catalogue ? catalogue->GetLocalizedAudio(key) : std::string();
 }
 
 ThemeDataSettings* GameSettings::GetThemeData(const std::string& themeSceneID) {

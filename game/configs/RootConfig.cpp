@@ -36,7 +36,7 @@ void RootConfig::Initialize() {
   if (!doc) {
     engine::Log::Error("RootConfig is missing (" + std::string(kRootPath) +
                        "): starting with an empty catalogue");
-    instance_ = std::make_unique<RootConfig>();
+    Install(std::make_unique<RootConfig>());
     return;
   }
   InitializeFrom(doc->root, kRootPath);
@@ -56,6 +56,11 @@ void RootConfig::InitializeFrom(const engine::Json& document, const std::string&
     ReadSection(document, "localizationData", config->localizationData, ctx);
     ReadSection(document, "snowmansData", config->snowmansData, ctx);
   }
+  Install(std::move(config));
+}
+
+void RootConfig::Install(std::unique_ptr<RootConfig> config) {
+  Localization::LocalizationData::SetActive(config ? &config->localizationData : nullptr);
   instance_ = std::move(config);
 }
 

@@ -21,9 +21,10 @@ class RootConfig {
   // configuration so the game still starts.
   static void Initialize();
   static void InitializeFrom(const engine::Json& document, const std::string& file);
-  static void Reset() { instance_.reset(); }
+  static void Reset() { Install(nullptr); }
 
  private:
+  static void Install(std::unique_ptr<RootConfig> config);
   static inline std::unique_ptr<RootConfig> instance_;
 };
 

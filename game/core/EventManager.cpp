@@ -2,9 +2,6 @@
 
 EventListener EventListener::Of(void (*operation)()) {
   EventListener l;
-  l.receiver_ = nullptr;
-  l.type_ = std::type_index(typeid(void));
-  std::memcpy(l.operation_.data(), &operation, sizeof(operation));
-  l.call_ = operation;
+  l.target_ = std::make_shared<FunctionTarget>(operation);
   return l;
 }

@@ -2,16 +2,19 @@
 // The process-wide event bus: three families, each keyed by one enumeration. Events carry no
 // payload; listeners read what they need from the sender's single instance. Dispatch is
 // synchronous, in registration order, over the list as it stood when the dispatch began.
-#include <array>
-#include <cstring>
+//
+// Components subscribe through an EventSubscriptions table (see EventSubscriptions.h): it
+// removes what it added when cleared or destroyed, so no component writes a StopListening of its
+// own. StartListening and StopListening remain for callers that hold no table.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <typeindex>
+#include <utility>
 #include <vector>
 
-#include "game/core/CoreLibrary.h"
+#include "game/foundation/CoreLibrary.h"
 
 // A receiver and one of its operations. Two listeners are equal when they name the same receiver
 // and the same operation, so callers may build a fresh one to stop listening.
@@ -21,47 +24,108 @@ class EventListener {
   template <class T>
   static EventListener Of(T* receiver, void (T::*operation)()) {
     EventListener l;
-    l.receiver_ = receiver;
-    l.type_ = std::type_index(typeid(T));
-    static_assert(sizeof(operation) <= sizeof(l.operation_));
-    std::memcpy(l.operation_.data(), &operation, sizeof(operation));
+    l.target_ = std::make_shared<MemberTarget<T>>(receiver, operation);
     if constexpr (requires { receiver->lifetime(); }) {
       l.life_ = receiver->lifetime();
       l.tracksLife_ = true;
     }
-    l.call_ = [receiver, operation] { (receiver->*operation)(); };
     return l;
   }
   // A static operation: always called.
   static EventListener Of(void (*operation)());
 
   bool operator==(const EventListener& o) const {
-    return receiver_ == o.receiver_ && type_ == o.type_ && operation_ == o.operation_;
+    return target_ && o.target_ && target_->Same(*o.target_);
   }
   bool receiverGone() const { return tracksLife_ && life_.expired(); }
-  void operator()() const { call_(); }
+  void operator()() const { target_->Call(); }
 
  private:
-  const void* receiver_ = nullptr;
-  std::type_index type_ = typeid(void);
-  std::array<unsigned char, 16> operation_{};
+  // What is called, and how it compares with another listener's: member pointers of different
+  // classes never compare equal, so the comparison asks the other side for its own type.
+  struct Target {
+    virtual ~Target() = default;
+    virtual void Call() const = 0;
+    virtual bool Same(const Target& other) const = 0;
+  };
+  template <class T>
+  struct MemberTarget final : Target {
+    MemberTarget(T* r, void (T::*op)()) : receiver(r), operation(op) {}
+    void Call() const override { (receiver->*operation)(); }
+    bool Same(const Target& other) const override {
+      auto* o = dynamic_cast<const MemberTarget*>(&other);
+      return o && o->receiver == receiver && o->operation == operation;
+    }
+    T* receiver;
+    void (T::*operation)();
+  };
+  struct FunctionTarget final : Target {
+    explicit FunctionTarget(void (*op)()) : operation(op) {}
+    void Call() const override { operation(); }
+    bool Same(const Target& other) const override {
+      auto* o = dynamic_cast<const FunctionTarget*>(&other);
+      return o && o->operation == operation;
+    }
+    void (*operation)();
+  };
+
+  std::shared_ptr<const Target> target_;
   std::weak_ptr<void> life_;
   bool tracksLife_ = false;
-  std::function<void()> call_;
+};
+
+// One listener's place on the bus (or on a class-wide listener list): removes exactly that
+// registration when reset or destroyed.
+class EventConnection {
+ public:
+  // Removes registration `id` from `list` (a family's key, or a listener list's address).
+  using Remove = void (*)(std::uintptr_t list, std::uint64_t id);
+
+  EventConnection() = default;
+  EventConnection(Remove remove, std::uintptr_t list, std::uint64_t id)
+      : remove_(remove), list_(list), id_(id) {}
+  EventConnection(const EventConnection&) = delete;
+  EventConnection& operator=(const EventConnection&) = delete;
+  EventConnection(EventConnection&& o) noexcept { *this = std::move(o); }
+  EventConnection& operator=(EventConnection&& o) noexcept {
+    if (this != &o) {
+      Reset();
+      remove_ = std::exchange(o.remove_, nullptr);
+      list_ = o.list_;
+      id_ = o.id_;
+    }
+    return *this;
+  }
+  ~EventConnection() { Reset(); }
+
+  void Reset() {
+    if (auto remove = std::exchange(remove_, nullptr)) remove(list_, id_);
+  }
+  bool connected() const { return remove_ != nullptr; }
+
+ private:
+  Remove remove_ = nullptr;
+  std::uintptr_t list_ = 0;
+  std::uint64_t id_ = 0;
 };
 
 template <class Key>
 class EventFamily {
  public:
   static void StartListening(Key eventName, const EventListener& listener) {
-    if (!map_) map_.emplace();
-    (*map_)[eventName].push_back(listener);
+    Add(eventName, listener);
   }
+  // Removes every registration equal to the listener.
   static void StopListening(Key eventName, const EventListener& listener) {
     if (!map_) return;
     auto it = map_->find(eventName);
     if (it == map_->end()) return;
-    std::erase(it->second, listener);
+    std::erase_if(it->second, [&](const Entry& e) { return e.listener == listener; });
+  }
+  // Listens until the returned connection is reset or destroyed.
+  [[nodiscard]] static EventConnection Connect(Key eventName, const EventListener& listener) {
+    return EventConnection(&RemoveById, static_cast<std::uintptr_t>(eventName),
+                           Add(eventName, listener));
   }
   // Errors raised by a listener are not caught here: they leave the dispatch.
   static void TriggerEvent(Key eventName) {
@@ -71,12 +135,12 @@ class EventFamily {
     if (!map_) return;
     auto it = map_->find(eventName);
     if (it == map_->end()) return;
-    const std::vector<EventListener> snapshot = it->second;
-    for (const EventListener& l : snapshot) {
-      if (l.receiverGone()) continue;
+    const std::vector<Entry> snapshot = it->second;
+    for (const Entry& e : snapshot) {
+      if (e.listener.receiverGone()) continue;
       // A listener removed by an earlier one in this dispatch is still called: the dispatch
       // works on the list as it stood when it began.
-      l();
+      e.listener();
     }
   }
   // The trace and tests watch every raise of the family.
@@ -94,8 +158,27 @@ class EventFamily {
   }
 
  private:
-  static inline std::optional<std::map<Key, std::vector<EventListener>>> map_;
+  struct Entry {
+    EventListener listener;
+    std::uint64_t id;
+  };
+  static std::uint64_t Add(Key eventName, const EventListener& listener) {
+    if (!map_) map_.emplace();
+    const std::uint64_t id = ++lastId_;
+    (*map_)[eventName].push_back({listener, id});
+    return id;
+  }
+  static void RemoveById(std::uintptr_t key, std::uint64_t id) {
+    if (!map_) return;
+    auto it = map_->find(static_cast<Key>(key));
+    if (it == map_->end()) return;
+    std::erase_if(it->second, [id](const Entry& e) { return e.id == id; });
+  }
+
+  static inline std::optional<std::map<Key, std::vector<Entry>>> map_;
   static inline std::function<void(Key)> observer_;
+  // Ids stay unique across ResetForTests, so an old connection never removes a new listener.
+  static inline std::uint64_t lastId_ = 0;
 };
 
 class EventManager {

@@ -87,7 +87,7 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& b) {
 }
 
 void GameManager::ResetForTests() {
-  instance_.Reset();
+  ReleaseInstance();
   allowInput_ = false;
   onApplicationPause = nullptr;
 }
@@ -102,7 +102,7 @@ int GameManager::GetActiveCharacterIndex() const {
 
 void GameManager::OnCreate() {
   engine().time().SetTargetFrameRate(60);
-  instance_ = this;
+  TakeInstance();
   allowInput_ = false;
   _openedPopupWindow.Reset();
   Configs::RootConfig::Initialize();
@@ -111,42 +111,22 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnEnable() {
-  using GS = EventManager::EventsGameState;
-  using B = EventManager::EventsButtons;
-  GS::StartListening(CoreLibrary::EventGameState::OnShowLogoComplete,
-                     EventListener::Of(this, &GameManager::SetScreenStateToLumako));
-  GS::StartListening(CoreLibrary::EventGameState::OnMissionFinalStage,
-                     EventListener::Of(this, &GameManager::SetScreenStateToMissionOutro));
-  B::StartListening(CoreLibrary::EventButtons::OnDeselectMission,
-                    EventListener::Of(this, &GameManager::DeselectMission));
-  B::StartListening(CoreLibrary::EventButtons::OnMissionComplete,
-                    EventListener::Of(this, &GameManager::UnloadEndMissionScene));
-  B::StartListening(CoreLibrary::EventButtons::OnAbortMission,
-                    EventListener::Of(this, &GameManager::UnloadAbortMissionScene));
-  B::StartListening(CoreLibrary::EventButtons::OnGameExit,
-                    EventListener::Of(&GameManager::GameApplicationExit));
-  B::StartListening(CoreLibrary::EventButtons::OnRateGame,
-                    EventListener::Of(this, &GameManager::Button_LikeTheGameListener));
+  subscriptions_.Listen(CoreLibrary::EventGameState::OnShowLogoComplete, this,
+                        &GameManager::SetScreenStateToLumako);
+  subscriptions_.Listen(CoreLibrary::EventGameState::OnMissionFinalStage, this,
+                        &GameManager::SetScreenStateToMissionOutro);
+  subscriptions_.Listen(CoreLibrary::EventButtons::OnDeselectMission, this,
+                        &GameManager::DeselectMission);
+  subscriptions_.Listen(CoreLibrary::EventButtons::OnMissionComplete, this,
+                        &GameManager::UnloadEndMissionScene);
+  subscriptions_.Listen(CoreLibrary::EventButtons::OnAbortMission, this,
+                        &GameManager::UnloadAbortMissionScene);
+  subscriptions_.Listen(CoreLibrary::EventButtons::OnGameExit, &GameManager::GameApplicationExit);
+  subscriptions_.Listen(CoreLibrary::EventButtons::OnRateGame, this,
+                        &GameManager::Button_LikeTheGameListener);
 }
 
-void GameManager::OnDisable() {
-  using GS = EventManager::EventsGameState;
-  using B = EventManager::EventsButtons;
-  GS::StopListening(CoreLibrary::EventGameState::OnShowLogoComplete,
-                    EventListener::Of(this, &GameManager::SetScreenStateToLumako));
-  GS::StopListening(CoreLibrary::EventGameState::OnMissionFinalStage,
-                    EventListener::Of(this, &GameManager::SetScreenStateToMissionOutro));
-  B::StopListening(CoreLibrary::EventButtons::OnDeselectMission,
-                   EventListener::Of(this, &GameManager::DeselectMission));
-  B::StopListening(CoreLibrary::EventButtons::OnMissionComplete,
-                   EventListener::Of(this, &GameManager::UnloadEndMissionScene));
-  B::StopListening(CoreLibrary::EventButtons::OnAbortMission,
-                   EventListener::Of(this, &GameManager::UnloadAbortMissionScene));
-  B::StopListening(CoreLibrary::EventButtons::OnGameExit,
-                   EventListener::Of(&GameManager::GameApplicationExit));
-  B::StopListening(CoreLibrary::EventButtons::OnRateGame,
-                   EventListener::Of(this, &GameManager::Button_LikeTheGameListener));
-}
+void GameManager::OnDisable() { subscriptions_.Clear(); }
 
 void GameManager::OnStart() {
   Core::Services::FirebaseService::FirebaseSDK::Initialize();

@@ -14,7 +14,9 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/configs/CatalogueRecords.h"
-#include "game/core/CoreLibrary.h"
+#include "game/core/EventSubscriptions.h"
+#include "game/foundation/CoreLibrary.h"
+#include "game/foundation/SingleInstance.h"
 
 namespace engine {
 class AsyncOperation;
@@ -23,14 +25,13 @@ class Scene;
 
 namespace Main {
 
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public GameFoundation::SingleInstance<GameManager> {
  public:
   static constexpr const char* AppName = "Brightway";
 
   static void Describe(engine::TypeBuilder<GameManager>& b);
 
   // The live flow object, or null (a mission scene started on its own has none).
-  static GameManager* Instance() { return instance_.Get(); }
   // False until the splash is entered; on-screen buttons ignore clicks while it is false.
   static bool AllowInput() { return allowInput_; }
   // Called with true on every pause and false on every resume; setting it replaces the last.
@@ -161,8 +162,8 @@ class GameManager : public engine::Component {
   // One loading or unloading routine at a time: a second request while one runs is refused.
   engine::RoutineHandle sceneRoutine_;
 
-  static inline engine::Handle<GameManager> instance_;
   static inline bool allowInput_ = false;
+  EventSubscriptions subscriptions_;
 };
 
 }  // namespace Main

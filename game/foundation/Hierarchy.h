@@ -1,10 +1,6 @@
 #pragma once
-// Small helpers over the object hierarchy and simple geometry.
-#include <functional>
-#include <vector>
-
+// Helpers over the object hierarchy.
 #include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
 
 namespace GameFoundation {
 
@@ -22,38 +18,6 @@ class Hierarchy {
     for (T* c : parent->GetComponentsInChildren<T>(true))
       if (c->isActiveAndEnabled()) engine::GameObject::Destroy(&c->gameObject());
   }
-};
-
-class SimpleShape {
- public:
-  // Points evenly spaced on a circle of radius 1.4 * radius about the origin.
-  static std::vector<engine::Vec2> GetVector2(int points, float radius);
-  static std::vector<engine::Vec3> GetVector3(int points, float radius);
-};
-
-class GridGenerator {
- public:
-  // Centres of cells.x * cells.y cells of size scale, centred on the origin, row by row.
-  static std::vector<engine::Vec2> GetGrid(engine::Vec2 scale, engine::Vec2 cells);
-  static std::vector<engine::Vec3> GetGrid(engine::Vec3 scale, engine::Vec3 cells);
-};
-
-// A value that moves towards a target by a fixed step per call.
-class SmoothCounter {
- public:
-  SmoothCounter(float evaluateTime, std::function<void()> callBackOnActivate,
-                std::function<void()> callBackOnDeactivate);
-  void Set(float to) { Set(Current, to, 0); }
-  void Set(float from, float to, float evaluateTime);
-  void Evaluate();
-  float Current = 0;
-  float Target = 0;
-  bool IsActive = false;
-
- private:
-  float defaultSteps_;
-  float step_ = 0;
-  std::function<void()> onActivate_, onDeactivate_;
 };
 
 }  // namespace GameFoundation

@@ -75,8 +75,15 @@ class LocalizationData {
   static LocalizationLibrary::Language CurrentLanguage();
   static void SetCurrentLanguage(LocalizationLibrary::Language language) { current_ = language; }
 
+  // The loaded root configuration's catalogue, for the records and components that look keys up
+  // (so they need not know the configuration); null before it is loaded. The root configuration
+  // keeps it.
+  static const LocalizationData* Active() { return active_; }
+  static void SetActive(const LocalizationData* catalogue) { active_ = catalogue; }
+
  private:
   static inline LocalizationLibrary::Language current_ = LocalizationLibrary::Language::EN;
+  static inline const LocalizationData* active_ = nullptr;
 };
 
 }  // namespace Localization

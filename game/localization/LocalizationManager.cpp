@@ -16,12 +16,7 @@ void LocalizationManager::Describe(engine::TypeBuilder<LocalizationManager>& b) 
 }
 
 void LocalizationManager::OnCreate() {
-  if (instance_ && instance_.Get() != this) {
-    engine::Log::Warning("LocalizationManager уже нициализирован!", &gameObject());
-    SetEnabled(false);
-    return;
-  }
-  instance_ = this;
+  if (!ClaimInstance("LocalizationManager уже нициализирован!")) return;
   SetGameLanguage(ChooseStartLanguage());
 }
 

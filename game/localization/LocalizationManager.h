@@ -4,14 +4,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/foundation/SingleInstance.h"
 #include "game/localization/LanguageChoice.h"
 
 namespace Localization {
 
-class LocalizationManager : public engine::Component {
+class LocalizationManager : public engine::Component,
+                            public GameFoundation::SingleInstance<LocalizationManager> {
  public:
   static void Describe(engine::TypeBuilder<LocalizationManager>& b);
-  static LocalizationManager* Instance() { return instance_.Get(); }
 
   LocalizationLibrary::Language GameLanguage() const { return gameLanguage_; }
   // Makes `language` current, stores it, speaks its voice and announces the change; also when
@@ -24,7 +25,6 @@ class LocalizationManager : public engine::Component {
   void SetGameLanguage(LocalizationLibrary::Language language);
 
   LocalizationLibrary::Language gameLanguage_ = LocalizationLibrary::Language::EN;
-  static inline engine::Handle<LocalizationManager> instance_;
 };
 
 }  // namespace Localization

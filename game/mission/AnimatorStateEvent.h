@@ -4,7 +4,7 @@
 // in such a state to announce that the logo has been shown.
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/core/CoreLibrary.h"
+#include "game/foundation/CoreLibrary.h"
 
 class AnimatorStateEvent : public engine::StateMachineBehaviour {
  public:

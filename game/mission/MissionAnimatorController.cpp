@@ -107,7 +107,8 @@ engine::Event<>& MissionAnimatorController::OnScenarioStepChange() {
 }
 
 void MissionAnimatorController::OnCreate() {
-  if (!instance_) instance_ = this;
+  // A second controller in the scene runs its own animator but is not the scene's instance.
+  ClaimInstance("", GameFoundation::Duplicate::Stay);
   animator_ = GetComponent<engine::Animator>();
   if (!animator_)
     engine::Log::Error("MissionAnimatorController on '" + gameObject().name() +
@@ -118,7 +119,7 @@ void MissionAnimatorController::OnCreate() {
 }
 
 void MissionAnimatorController::OnStart() {
-  if (Main::GameManager::Instance() || instance_.Get() != this) return;
+  if (Main::GameManager::Instance() || !IsInstance()) return;
   // On its own (an author's run, or a test) nobody announces the loaded mission: it starts
   // itself, with the catalogue loaded for its voices and sounds.
   if (!Configs::RootConfig::Instance()) Configs::RootConfig::Initialize();
@@ -129,12 +130,10 @@ void MissionAnimatorController::OnStart() {
 }
 
 void MissionAnimatorController::OnEnable() {
-  using Buttons = EventManager::EventsButtons;
-  Buttons::StartListening(
-      CoreLibrary::EventButtons::OnLoadingMissionComplete,
-      EventListener::Of(this, &MissionAnimatorController::PreloadAdvertisement));
-  Buttons::StartListening(CoreLibrary::EventButtons::OnAbortMission,
-                          EventListener::Of(this, &MissionAnimatorController::Mission_Abort));
+  subscriptions_.Listen(CoreLibrary::EventButtons::OnLoadingMissionComplete, this,
+                        &MissionAnimatorController::PreloadAdvertisement);
+  subscriptions_.Listen(CoreLibrary::EventButtons::OnAbortMission, this,
+                        &MissionAnimatorController::Mission_Abort);
 }
 
 // Any pointer pressed counts as the child doing something, a drag in progress included.
@@ -152,13 +151,7 @@ void MissionAnimatorController::OnUpdate() {
   }
 }
 
-void MissionAnimatorController::OnDisable() {
-  using Buttons = EventManager::EventsButtons;
-  Buttons::StopListening(CoreLibrary::EventButtons::OnLoadingMissionComplete,
-                         EventListener::Of(this, &MissionAnimatorController::PreloadAdvertisement));
-  Buttons::StopListening(CoreLibrary::EventButtons::OnAbortMission,
-                         EventListener::Of(this, &MissionAnimatorController::Mission_Abort));
-}
+void MissionAnimatorController::OnDisable() { subscriptions_.Clear(); }
 
 // --- Lifecycle -----------------------------------------------------------------------------
 

@@ -16,7 +16,9 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/characters/SpineCharacterStateController.h"
-#include "game/core/CoreLibrary.h"
+#include "game/core/EventSubscriptions.h"
+#include "game/foundation/CoreLibrary.h"
+#include "game/foundation/SingleInstance.h"
 #include "game/mission/InstructionReminder.h"
 
 // A named character of the scene for the three text operations.
@@ -29,7 +31,8 @@ struct SpineCharactersState {
   }
 };
 
-class MissionAnimatorController : public engine::Component {
+class MissionAnimatorController : public engine::Component,
+                                  public GameFoundation::SingleInstance<MissionAnimatorController> {
  public:
   using Clip = std::shared_ptr<engine::AudioClip>;
   using AnimationClipRef = std::shared_ptr<engine::AnimationClip>;
@@ -41,7 +44,6 @@ class MissionAnimatorController : public engine::Component {
   static constexpr const char* AnimatorParameterIsActionAnyElement = "isActionAnyElement";
 
   // The controller of the mission scene now loaded, or null.
-  static MissionAnimatorController* Instance() { return instance_.Get(); }
 
   // A mission scene started on its own (no application) begins at this step with this
   // character; the command line sets them. Negative values leave the scene's own settings.
@@ -179,7 +181,7 @@ class MissionAnimatorController : public engine::Component {
   engine::RoutineHandle musicFade_;
   InstructionReminder reminder_;
 
-  static inline engine::Handle<MissionAnimatorController> instance_;
   static inline int standaloneStep_ = -1;
   static inline int standaloneCharacter_ = -1;
+  EventSubscriptions subscriptions_;
 };

@@ -15,9 +15,5 @@ void MissionAudioSourceController::OnCreate() {
     gameObject().SetActive(false);
     return;
   }
-  if (instance_) {
-    SetEnabled(false);
-    return;
-  }
-  instance_ = this;
+  ClaimInstance("");
 }

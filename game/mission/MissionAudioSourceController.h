@@ -5,11 +5,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/foundation/SingleInstance.h"
 
-class MissionAudioSourceController : public engine::Component {
+class MissionAudioSourceController
+    : public engine::Component,
+      public GameFoundation::SingleInstance<MissionAudioSourceController> {
  public:
   static void Describe(engine::TypeBuilder<MissionAudioSourceController>& b);
-  static MissionAudioSourceController* Instance() { return instance_.Get(); }
 
   engine::Handle<engine::AudioSource> Music;
   engine::Handle<engine::AudioSource> Sound;
@@ -19,5 +21,4 @@ class MissionAudioSourceController : public engine::Component {
   void OnCreate() override;
 
  private:
-  static inline engine::Handle<MissionAudioSourceController> instance_;
 };

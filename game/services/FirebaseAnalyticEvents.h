@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Json.h"
-#include "game/core/CoreLibrary.h"
+#include "game/foundation/CoreLibrary.h"
 
 namespace Core::Services::FirebaseService {
 

@@ -28,11 +28,6 @@ void SetFill(const engine::Handle<engine::UiImage>& image, float progress) {
     target->SetFillAmount(std::isnan(progress) ? 0 : std::clamp(progress, 0.0f, 1.0f));
 }
 
-void WarnDuplicate(const char* typeName, const engine::Component& newcomer) {
-  engine::Log::Warning(std::string(typeName) + " уже существует в игре! Можеть быть только один.",
-                       &newcomer.gameObject());
-}
-
 engine::Animator* TakeAnimator(const engine::Component& owner) {
   auto* animator = owner.GetComponent<engine::Animator>();
   if (!animator || !animator->HasController())

@@ -20,8 +20,6 @@ std::shared_ptr<engine::Sprite> LoadSprite(const std::string& path);
 // Clears the image, then shows the picture at path on it. Nothing for an absent image.
 void ShowPicture(const engine::Handle<engine::UiImage>& image, const std::string& path);
 void SetFill(const engine::Handle<engine::UiImage>& image, float progress);
-// "<type> уже существует в игре! Можеть быть только один.", logged as a warning.
-void WarnDuplicate(const char* typeName, const engine::Component& newcomer);
 // The object's own animator; a missing one or one without a controller is logged as the warning
 // "Аниматор не найден у объекта [<name>]".
 engine::Animator* TakeAnimator(const engine::Component& owner);

@@ -2,17 +2,8 @@
 television and its rotating shows, and sorting the laundry onto its shelves."""
 from kit.machines import (character, clip, controller, drag_step, ending, go, instruction, next_step,
                           show, state, voice)
-from kit.parts import (backdrop, box, canvas, draggable, image, mission_audio, mission_call,
-                   mission_camera, mission_characters, mission_object, obj, progress_bar, rect,
-                   shape)
-
-
-def scene(controller_path, children, ui, background, floor, extra_roots=()):
-    mission_children = [backdrop(background, floor), mission_characters((-9.8, -6.6))] + children
-    mission_children.append(canvas("missionUI", "MissionUI", ui))
-    roots = [mission_object(controller_path, mission_children), mission_camera(background),
-             mission_audio()] + list(extra_roots)
-    return {"objects": roots}
+from kit.parts import (box, draggable, image, mission_call, mission_scene, obj, progress_bar,
+                       rect, shape)
 
 
 # --- Tidy up the toys ------------------------------------------------------------------------
@@ -56,7 +47,7 @@ def tidy_scene():
             {"type": "TappingControl", "m_DefaultFill": 0, "m_IncreaseFillValue": 0.1,
              "m_DecreaseFillValue": 0.25}])])
     ui = [progress_bar(3), gauge]
-    return scene("anim/t1_tidy.controller.json", [box_object] + toys + [drum], ui,
+    return mission_scene("anim/t1_tidy.controller.json", [box_object] + toys + [drum], ui,
                  "#FCE9D2", "#D9B38C")
 
 
@@ -107,7 +98,7 @@ def tv_scene():
             shape("Rectangle", "#2E4053", (3, 0.6), "MiddleLayer", 3)])])
     sofa = obj("sofa", "Sofa", pos=(-8.5, -4.2), components=[
         shape("RoundedRectangle", "#AF7AC5", (6, 2.2), "MiddleLayer", 1, radius=0.6)])
-    return scene("anim/t1_tv.controller.json", [television, sofa], [], "#D6EAF8", "#A9CCE3")
+    return mission_scene("anim/t1_tv.controller.json", [television, sofa], [], "#D6EAF8", "#A9CCE3")
 
 
 def tv_show(index, path, curves):
@@ -170,7 +161,7 @@ def laundry_scene():
             children=[obj("hint" + name, "Hint", pos=(-1.6, 0.1), components=[hint]),
                       obj("placed" + name, name + "OnShelf", pos=(0.8, 0.1), active=False,
                           components=[placed])]))
-    return scene("anim/t1_laundry.controller.json", shelves + items, [progress_bar(3)],
+    return mission_scene("anim/t1_laundry.controller.json", shelves + items, [progress_bar(3)],
                  "#E8F8F5", "#A3E4D7")
 
 

@@ -19,41 +19,24 @@ void MainRoomController::Describe(engine::TypeBuilder<MainRoomController>& b) {
 }
 
 void MainRoomController::OnCreate() {
-  if (instance_ && instance_.Get() != this) {
-    engine::Log::Warning("MainRoomController уже существует в игре! Можеть быть только один.",
-                         &gameObject());
-    SetEnabled(false);
-    return;
-  }
-  instance_ = this;
+  ClaimInstance(GameFoundation::AlreadyExistsWarning("MainRoomController"));
 }
 
 void MainRoomController::OnEnable() {
-  if (instance_.Get() != this) return;
-  using State = EventManager::EventsGameState;
-  using Buttons = EventManager::EventsButtons;
-  State::StartListening(CoreLibrary::EventGameState::OnLoadingThemeComplete,
-                        EventListener::Of(this, &MainRoomController::Initialize));
-  Buttons::StartListening(CoreLibrary::EventButtons::OnMissionComplete,
-                          EventListener::Of(this, &MainRoomController::ShowRoomObjects));
-  Buttons::StartListening(CoreLibrary::EventButtons::OnAbortMission,
-                          EventListener::Of(this, &MainRoomController::ShowRoomObjects));
-  Buttons::StartListening(CoreLibrary::EventButtons::OnLaunchMission,
-                          EventListener::Of(this, &MainRoomController::HideRoomObjects));
+  if (!IsInstance()) return;
+  subscriptions_.Listen(CoreLibrary::EventGameState::OnLoadingThemeComplete, this,
+                        &MainRoomController::Initialize);
+  subscriptions_.Listen(CoreLibrary::EventButtons::OnMissionComplete, this,
+                        &MainRoomController::ShowRoomObjects);
+  subscriptions_.Listen(CoreLibrary::EventButtons::OnAbortMission, this,
+                        &MainRoomController::ShowRoomObjects);
+  subscriptions_.Listen(CoreLibrary::EventButtons::OnLaunchMission, this,
+                        &MainRoomController::HideRoomObjects);
+  subscriptions_.Listen(SpineControlCharacter::OnCharacterClicked(),
+                        [this](int index) { ChangeCharacter(index); });
 }
 
-void MainRoomController::OnDisable() {
-  using State = EventManager::EventsGameState;
-  using Buttons = EventManager::EventsButtons;
-  State::StopListening(CoreLibrary::EventGameState::OnLoadingThemeComplete,
-                       EventListener::Of(this, &MainRoomController::Initialize));
-  Buttons::StopListening(CoreLibrary::EventButtons::OnMissionComplete,
-                         EventListener::Of(this, &MainRoomController::ShowRoomObjects));
-  Buttons::StopListening(CoreLibrary::EventButtons::OnAbortMission,
-                         EventListener::Of(this, &MainRoomController::ShowRoomObjects));
-  Buttons::StopListening(CoreLibrary::EventButtons::OnLaunchMission,
-                         EventListener::Of(this, &MainRoomController::HideRoomObjects));
-}
+void MainRoomController::OnDisable() { subscriptions_.Clear(); }
 
 SpineControlCharacter* MainRoomController::CharacterAt(int index) const {
   // The index comes from saved progress and the character list: check it against the room.

@@ -9,14 +9,16 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/core/EventSubscriptions.h"
+#include "game/foundation/SingleInstance.h"
 
 class SpineControlCharacter;
 class RewardItemController;
 
-class MainRoomController : public engine::Component {
+class MainRoomController : public engine::Component,
+                           public GameFoundation::SingleInstance<MainRoomController> {
  public:
   static void Describe(engine::TypeBuilder<MainRoomController>& b);
-  static MainRoomController* Instance() { return instance_.Get(); }
   static constexpr float CharacterSelectDelay = 1.0f;
 
   std::vector<engine::Handle<SpineControlCharacter>> m_Characters;
@@ -45,5 +47,5 @@ class MainRoomController : public engine::Component {
   // None before the first accepted choice, which is never held back.
   std::optional<float> _lastSelectTime;
   engine::Event<engine::GameObject*> onNewRewardOpened_;
-  static inline engine::Handle<MainRoomController> instance_;
+  EventSubscriptions subscriptions_;
 };

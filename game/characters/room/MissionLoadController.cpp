@@ -24,18 +24,13 @@ void MissionLoadController::OnCreate() {
 }
 
 void MissionLoadController::OnEnable() {
-  EventManager::EventsGameState::StartListening(
-      CoreLibrary::EventGameState::OnChangeScreenState,
-      EventListener::Of(this, &MissionLoadController::ApplyScreenState));
+  subscriptions_.Listen(CoreLibrary::EventGameState::OnChangeScreenState, this,
+                        &MissionLoadController::ApplyScreenState);
   // An icon shown again after a mission has missed the state changes made while it was hidden.
   if (Main::GameManager::Instance()) ApplyScreenState();
 }
 
-void MissionLoadController::OnDisable() {
-  EventManager::EventsGameState::StopListening(
-      CoreLibrary::EventGameState::OnChangeScreenState,
-      EventListener::Of(this, &MissionLoadController::ApplyScreenState));
-}
+void MissionLoadController::OnDisable() { subscriptions_.Clear(); }
 
 bool MissionLoadController::InWorkingScreen() const {
   auto* app = Main::GameManager::Instance();

@@ -7,7 +7,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider2D.h"
 #include "game/configs/CatalogueRecords.h"
-#include "game/core/CoreLibrary.h"
+#include "game/core/EventSubscriptions.h"
+#include "game/foundation/CoreLibrary.h"
 
 class MissionLoadController : public engine::Component {
  public:
@@ -33,6 +34,7 @@ class MissionLoadController : public engine::Component {
 
   Configs::MissionDataSettings* missionData_ = nullptr;
   engine::Handle<engine::Collider2D> hitTest_;
+  EventSubscriptions subscriptions_;
 };
 
 // Marks a mission that has never been played: its children show exactly then. It looks when

@@ -25,30 +25,17 @@ void WalkingPanelController::Describe(engine::TypeBuilder<WalkingPanelController
 void WalkingPanelController::OnEnable() {
   if (!selfCollider2D) selfCollider2D = GetComponent<engine::Collider2D>();
   Activate();
-  using Popup = EventManager::EventsPopupWindow;
-  using State = EventManager::EventsGameState;
-  Popup::StartListening(CoreLibrary::EventPopupWindow::OnOpen_Any_PopupWindow,
-                        EventListener::Of(this, &WalkingPanelController::Deactivate));
-  Popup::StartListening(CoreLibrary::EventPopupWindow::OnClose_Any_PopupWindow,
-                        EventListener::Of(this, &WalkingPanelController::Activate));
-  State::StartListening(CoreLibrary::EventGameState::OnChangeScreenState,
-                        EventListener::Of(this, &WalkingPanelController::Activate));
-  State::StartListening(CoreLibrary::EventGameState::OnChangeScreenState,
-                        EventListener::Of(this, &WalkingPanelController::Deactivate));
+  subscriptions_.Listen(CoreLibrary::EventPopupWindow::OnOpen_Any_PopupWindow, this,
+                        &WalkingPanelController::Deactivate);
+  subscriptions_.Listen(CoreLibrary::EventPopupWindow::OnClose_Any_PopupWindow, this,
+                        &WalkingPanelController::Activate);
+  subscriptions_.Listen(CoreLibrary::EventGameState::OnChangeScreenState, this,
+                        &WalkingPanelController::Activate);
+  subscriptions_.Listen(CoreLibrary::EventGameState::OnChangeScreenState, this,
+                        &WalkingPanelController::Deactivate);
 }
 
-void WalkingPanelController::OnDisable() {
-  using Popup = EventManager::EventsPopupWindow;
-  using State = EventManager::EventsGameState;
-  Popup::StopListening(CoreLibrary::EventPopupWindow::OnOpen_Any_PopupWindow,
-                       EventListener::Of(this, &WalkingPanelController::Deactivate));
-  Popup::StopListening(CoreLibrary::EventPopupWindow::OnClose_Any_PopupWindow,
-                       EventListener::Of(this, &WalkingPanelController::Activate));
-  State::StopListening(CoreLibrary::EventGameState::OnChangeScreenState,
-                       EventListener::Of(this, &WalkingPanelController::Activate));
-  State::StopListening(CoreLibrary::EventGameState::OnChangeScreenState,
-                       EventListener::Of(this, &WalkingPanelController::Deactivate));
-}
+void WalkingPanelController::OnDisable() { subscriptions_.Clear(); }
 
 namespace {
 bool InRoom(const Main::GameManager& app) {

@@ -8,6 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider2D.h"
 #include "game/configs/CatalogueRecords.h"
+#include "game/core/EventSubscriptions.h"
 #include "game/ui/buttons/UIButton.h"
 
 class ThemeLoadController : public UIButton {
@@ -34,4 +35,5 @@ class WalkingPanelController : public engine::Component {
  private:
   void Activate();
   void Deactivate();
+  EventSubscriptions subscriptions_;
 };

@@ -1,7 +1,6 @@
 #include "game/localization/components/LocalizedElementsActivator.h"
 
 #include "engine/core/GameObject.h"
-#include "game/core/EventManager.h"
 #include "game/localization/LocalizationData.h"
 
 namespace Localization::Components {
@@ -25,14 +24,9 @@ void LocalizedElementsActivator::UpdateElements() {
 
 void LocalizedElementsActivator::OnEnable() {
   for (auto event : kRefreshEvents)
-    EventManager::EventsGameState::StartListening(
-        event, EventListener::Of(this, &LocalizedElementsActivator::UpdateElements));
+    subscriptions_.Listen(event, this, &LocalizedElementsActivator::UpdateElements);
 }
 
-void LocalizedElementsActivator::OnDisable() {
-  for (auto event : kRefreshEvents)
-    EventManager::EventsGameState::StopListening(
-        event, EventListener::Of(this, &LocalizedElementsActivator::UpdateElements));
-}
+void LocalizedElementsActivator::OnDisable() { subscriptions_.Clear(); }
 
 }  // namespace Localization::Components

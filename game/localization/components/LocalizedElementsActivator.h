@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/core/EventSubscriptions.h"
 #include "game/localization/components/LocalizedElementActivate.h"
 
 namespace Localization::Components {
@@ -19,6 +20,9 @@ class LocalizedElementsActivator : public engine::Component {
   void UpdateElements();
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  EventSubscriptions subscriptions_;
 };
 
 }  // namespace Localization::Components

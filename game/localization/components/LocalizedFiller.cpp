@@ -1,12 +1,7 @@
 #include "game/localization/components/LocalizedFiller.h"
 
-#include "game/configs/RootConfig.h"
-
 namespace Localization::Components {
 
-const LocalizationData* Catalogue() {
-  auto* root = Configs::RootConfig::Instance();
-  return root ? &root->localizationData : nullptr;
-}
+const LocalizationData* Catalogue() { return LocalizationData::Active(); }
 
 }  // namespace Localization::Components

@@ -4,7 +4,7 @@
 // refresh on every change of language, and they catch up when enabled again.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "game/core/EventManager.h"
+#include "game/core/EventSubscriptions.h"
 #include "game/localization/LocalizationData.h"
 
 namespace Localization::Components {
@@ -26,21 +26,18 @@ class LocalizedFiller : public engine::Component {
     UpdateData();
   }
   void OnEnable() override {
-    EventManager::EventsGameState::StartListening(CoreLibrary::EventGameState::OnChangeLanguage,
-                                                  Listener());
+    subscriptions_.Listen(CoreLibrary::EventGameState::OnChangeLanguage, this,
+                          &LocalizedFiller::UpdateData);
     UpdateData();
   }
-  void OnDisable() override {
-    EventManager::EventsGameState::StopListening(CoreLibrary::EventGameState::OnChangeLanguage,
-                                                 Listener());
-  }
+  void OnDisable() override { subscriptions_.Clear(); }
 
  protected:
   virtual void Apply(Target& target) = 0;
 
  private:
-  EventListener Listener() { return EventListener::Of(this, &LocalizedFiller::UpdateData); }
   engine::Handle<Target> target_;
+  EventSubscriptions subscriptions_;
 };
 
 }  // namespace Localization::Components

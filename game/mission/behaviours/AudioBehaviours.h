@@ -7,7 +7,7 @@
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/core/CoreLibrary.h"
+#include "game/foundation/CoreLibrary.h"
 
 class AnimatorPlayAudio : public engine::StateMachineBehaviour {
  public:

@@ -5,7 +5,7 @@
 
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/core/CoreLibrary.h"
+#include "game/foundation/CoreLibrary.h"
 
 class AnimatorMissionComplete : public engine::StateMachineBehaviour {
  public:

@@ -68,12 +68,11 @@ MainRoomController* CameraScrolling::Room() const {
 void CameraScrolling::OnStart() { camera_ = GetComponent<engine::Camera>(); }
 
 void CameraScrolling::OnEnable() {
-  using State = EventManager::EventsGameState;
-  State::StartListening(CoreLibrary::EventGameState::OnChangeScreenState,
-                        EventListener::Of(this, &CameraScrolling::Activate));
+  subscriptions_.Listen(CoreLibrary::EventGameState::OnChangeScreenState, this,
+                        &CameraScrolling::Activate);
   if (isStaticCamera) return;
-  State::StartListening(CoreLibrary::EventGameState::OnChangeActivateCharacter,
-                        EventListener::Of(this, &CameraScrolling::FollowPlayer));
+  subscriptions_.Listen(CoreLibrary::EventGameState::OnChangeActivateCharacter, this,
+                        &CameraScrolling::FollowPlayer);
   if (auto* room = Room()) {
     listenedRoom_ = room;
     rewardListener_ =
@@ -82,11 +81,7 @@ void CameraScrolling::OnEnable() {
 }
 
 void CameraScrolling::OnDisable() {
-  using State = EventManager::EventsGameState;
-  State::StopListening(CoreLibrary::EventGameState::OnChangeScreenState,
-                       EventListener::Of(this, &CameraScrolling::Activate));
-  State::StopListening(CoreLibrary::EventGameState::OnChangeActivateCharacter,
-                       EventListener::Of(this, &CameraScrolling::FollowPlayer));
+  subscriptions_.Clear();
   if (auto* room = listenedRoom_.Get(); room && rewardListener_)
     room->OnNewRewardOpened().Remove(rewardListener_);
   rewardListener_ = 0;

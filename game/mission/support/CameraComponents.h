@@ -7,7 +7,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
-#include "game/core/CoreLibrary.h"
+#include "game/core/EventSubscriptions.h"
+#include "game/foundation/CoreLibrary.h"
 
 class MainRoomController;
 
@@ -62,4 +63,5 @@ class CameraScrolling : public engine::Component {
   float delayToReturnToFollow_ = 0;
   int rewardListener_ = 0;
   engine::Handle<MainRoomController> listenedRoom_;
+  EventSubscriptions subscriptions_;
 };

@@ -17,20 +17,13 @@ void MissionHomeTelevision::OnCreate() {
 }
 
 void MissionHomeTelevision::OnEnable() {
-  using Buttons = EventManager::EventsButtons;
-  Buttons::StartListening(CoreLibrary::EventButtons::OnLoadingMissionComplete,
-                          EventListener::Of(this, &MissionHomeTelevision::SendIndex));
-  Buttons::StartListening(CoreLibrary::EventButtons::OnMissionComplete,
-                          EventListener::Of(this, &MissionHomeTelevision::Advance));
+  subscriptions_.Listen(CoreLibrary::EventButtons::OnLoadingMissionComplete, this,
+                        &MissionHomeTelevision::SendIndex);
+  subscriptions_.Listen(CoreLibrary::EventButtons::OnMissionComplete, this,
+                        &MissionHomeTelevision::Advance);
 }
 
-void MissionHomeTelevision::OnDisable() {
-  using Buttons = EventManager::EventsButtons;
-  Buttons::StopListening(CoreLibrary::EventButtons::OnLoadingMissionComplete,
-                         EventListener::Of(this, &MissionHomeTelevision::SendIndex));
-  Buttons::StopListening(CoreLibrary::EventButtons::OnMissionComplete,
-                         EventListener::Of(this, &MissionHomeTelevision::Advance));
-}
+void MissionHomeTelevision::OnDisable() { subscriptions_.Clear(); }
 
 void MissionHomeTelevision::SendIndex() {
   auto* mission = MissionAnimatorController::Instance();

@@ -3,6 +3,7 @@
 // on to the next show after every completed mission, remembered on the device.
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/core/EventSubscriptions.h"
 
 class MissionHomeTelevision : public engine::Component {
  public:
@@ -18,4 +19,5 @@ class MissionHomeTelevision : public engine::Component {
   void SendIndex();
   void Advance();
   int _missionHomeTelevisionIndex = 1;
+  EventSubscriptions subscriptions_;
 };

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/core/CoreLibrary.h"
+#include "game/foundation/CoreLibrary.h"
 
 class AreaDetector : public engine::Component {
  public:

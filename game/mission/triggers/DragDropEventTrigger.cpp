@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/input/PointerEventData.h"
+#include "engine/core/PointerEventData.h"
 #include "game/mission/MissionAnimatorController.h"
 
 namespace {

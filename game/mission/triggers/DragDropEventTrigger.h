@@ -13,7 +13,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/mission/triggers/DropCompanions.h"
+#include "game/mission/triggers/AdditionalEventsTrigger.h"
+#include "game/mission/triggers/OnDropTrigger.h"
 
 class DragDropEventTrigger : public engine::Component {
  public:

@@ -3,7 +3,7 @@
 // showcase opener; and the press-and-release control without throttle or click sound.
 #include "engine/core/ActionList.h"
 #include "engine/ui/Label.h"
-#include "game/core/CoreLibrary.h"
+#include "game/foundation/CoreLibrary.h"
 #include "game/localization/LocalizationKeys.h"
 #include "game/ui/buttons/UIButton.h"
 

@@ -12,16 +12,13 @@ void UICharacterIconController::Describe(engine::TypeBuilder<UICharacterIconCont
 }
 
 void UICharacterIconController::OnEnable() {
-  EventManager::EventsGameState::StartListening(
-      CoreLibrary::EventGameState::OnChangeActivateCharacter,
-      EventListener::Of(this, &UICharacterIconController::Highlight));
+  subscriptions_.Listen(CoreLibrary::EventGameState::OnChangeActivateCharacter, this,
+                        &UICharacterIconController::Highlight);
   Highlight();
 }
 
 void UICharacterIconController::OnDisable() {
-  EventManager::EventsGameState::StopListening(
-      CoreLibrary::EventGameState::OnChangeActivateCharacter,
-      EventListener::Of(this, &UICharacterIconController::Highlight));
+  subscriptions_.Clear();
   transform().SetLocalScale({NormalScale, NormalScale});
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UiImage.h"
+#include "game/core/EventSubscriptions.h"
 
 class UICharacterIconController : public engine::Component {
  public:
@@ -27,4 +28,5 @@ class UICharacterIconController : public engine::Component {
 
  private:
   void Highlight();
+  EventSubscriptions subscriptions_;
 };

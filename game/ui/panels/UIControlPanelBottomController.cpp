@@ -29,24 +29,15 @@ void UIControlPanelBottomController::Describe(
 }
 
 void UIControlPanelBottomController::OnEnable() {
-  using GS = EventManager::EventsGameState;
-  GS::StartListening(CoreLibrary::EventGameState::OnChangeScreenState,
-                     EventListener::Of(this, &UIControlPanelBottomController::Activate));
-  GS::StartListening(CoreLibrary::EventGameState::OnChangeActivateCharacter,
-                     EventListener::Of(this, &UIControlPanelBottomController::Activate));
-  GS::StartListening(CoreLibrary::EventGameState::OnChangeScreenState,
-                     EventListener::Of(this, &UIControlPanelBottomController::Deactivate));
+  subscriptions_.Listen(CoreLibrary::EventGameState::OnChangeScreenState, this,
+                        &UIControlPanelBottomController::Activate);
+  subscriptions_.Listen(CoreLibrary::EventGameState::OnChangeActivateCharacter, this,
+                        &UIControlPanelBottomController::Activate);
+  subscriptions_.Listen(CoreLibrary::EventGameState::OnChangeScreenState, this,
+                        &UIControlPanelBottomController::Deactivate);
 }
 
-void UIControlPanelBottomController::OnDisable() {
-  using GS = EventManager::EventsGameState;
-  GS::StopListening(CoreLibrary::EventGameState::OnChangeScreenState,
-                    EventListener::Of(this, &UIControlPanelBottomController::Activate));
-  GS::StopListening(CoreLibrary::EventGameState::OnChangeActivateCharacter,
-                    EventListener::Of(this, &UIControlPanelBottomController::Activate));
-  GS::StopListening(CoreLibrary::EventGameState::OnChangeScreenState,
-                    EventListener::Of(this, &UIControlPanelBottomController::Deactivate));
-}
+void UIControlPanelBottomController::OnDisable() { subscriptions_.Clear(); }
 
 void UIControlPanelBottomController::OnStart() {
   if (!substratePanel_Theme01)

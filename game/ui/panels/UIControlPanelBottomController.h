@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/core/EventSubscriptions.h"
 
 class UIControlPanelBottomController : public engine::Component {
  public:
@@ -23,4 +24,5 @@ class UIControlPanelBottomController : public engine::Component {
  private:
   void Activate();
   void Deactivate();
+  EventSubscriptions subscriptions_;
 };

@@ -20,28 +20,17 @@ void UIControlPanelTopController::OnCreate() {
 }
 
 void UIControlPanelTopController::OnEnable() {
-  using GS = EventManager::EventsGameState;
-  GS::StartListening(CoreLibrary::EventGameState::OnLoadingGameDataComplete,
-                     EventListener::Of(this, &UIControlPanelTopController::ShowLanguageIcon));
-  GS::StartListening(CoreLibrary::EventGameState::OnChangeScreenState,
-                     EventListener::Of(this, &UIControlPanelTopController::Redraw));
-  GS::StartListening(CoreLibrary::EventGameState::OnLoadTitleScreenComplete,
-                     EventListener::Of(this, &UIControlPanelTopController::Redraw));
-  GS::StartListening(CoreLibrary::EventGameState::OnChangeLanguage,
-                     EventListener::Of(this, &UIControlPanelTopController::ShowLanguageIcon));
+  subscriptions_.Listen(CoreLibrary::EventGameState::OnLoadingGameDataComplete, this,
+                        &UIControlPanelTopController::ShowLanguageIcon);
+  subscriptions_.Listen(CoreLibrary::EventGameState::OnChangeScreenState, this,
+                        &UIControlPanelTopController::Redraw);
+  subscriptions_.Listen(CoreLibrary::EventGameState::OnLoadTitleScreenComplete, this,
+                        &UIControlPanelTopController::Redraw);
+  subscriptions_.Listen(CoreLibrary::EventGameState::OnChangeLanguage, this,
+                        &UIControlPanelTopController::ShowLanguageIcon);
 }
 
-void UIControlPanelTopController::OnDisable() {
-  using GS = EventManager::EventsGameState;
-  GS::StopListening(CoreLibrary::EventGameState::OnLoadingGameDataComplete,
-                    EventListener::Of(this, &UIControlPanelTopController::ShowLanguageIcon));
-  GS::StopListening(CoreLibrary::EventGameState::OnChangeScreenState,
-                    EventListener::Of(this, &UIControlPanelTopController::Redraw));
-  GS::StopListening(CoreLibrary::EventGameState::OnLoadTitleScreenComplete,
-                    EventListener::Of(this, &UIControlPanelTopController::Redraw));
-  GS::StopListening(CoreLibrary::EventGameState::OnChangeLanguage,
-                    EventListener::Of(this, &UIControlPanelTopController::ShowLanguageIcon));
-}
+void UIControlPanelTopController::OnDisable() { subscriptions_.Clear(); }
 
 void UIControlPanelTopController::Redraw() {
   auto* gm = Main::GameManager::Instance();

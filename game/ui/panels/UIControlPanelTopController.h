@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UiImage.h"
+#include "game/core/EventSubscriptions.h"
 
 class UIControlPanelTopController : public engine::Component {
  public:
@@ -36,4 +37,5 @@ class UIControlPanelTopController : public engine::Component {
   const int drawBackId_ = engine::Animator::StringToHash("DrawBack");
   const int drawRewardShowCaseId_ = engine::Animator::StringToHash("DrawRewardShowCase");
   const int clearId_ = engine::Animator::StringToHash("Clear");
+  EventSubscriptions subscriptions_;
 };

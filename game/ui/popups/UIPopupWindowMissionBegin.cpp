@@ -8,13 +8,8 @@
 
 namespace {
 // These two fail their start-up on a misconfiguration instead of warning.
-template <class T>
-engine::Animator* StrictStart(T& self, engine::Handle<T>& instance, const char* typeName) {
-  if (instance && instance.Get() != &self)
-    throw std::runtime_error(std::string(typeName) +
-                             " уже существует в игре! Можеть быть только один.");
-  instance = &self;
-  auto* animator = self.template GetComponent<engine::Animator>();
+engine::Animator* StrictAnimator(const engine::Component& self) {
+  auto* animator = self.GetComponent<engine::Animator>();
   if (!animator || !animator->HasController())
     throw std::runtime_error("Аниматор не найден у объекта [" + self.gameObject().name() + "]");
   return animator;
@@ -27,7 +22,9 @@ void UIPopupWindowMissionBegin::Describe(engine::TypeBuilder<UIPopupWindowMissio
 }
 
 void UIPopupWindowMissionBegin::OnStart() {
-  animator_ = StrictStart(*this, instance_, "UIPopupWindowMissionBegin");
+  ClaimInstance(GameFoundation::AlreadyExistsWarning("UIPopupWindowMissionBegin"),
+                GameFoundation::Duplicate::Throw);
+  animator_ = StrictAnimator(*this);
 }
 
 void UIPopupWindowMissionBegin::WindowOpen() {
@@ -45,7 +42,9 @@ void UIPopupWindowMissionAbort::Describe(engine::TypeBuilder<UIPopupWindowMissio
 }
 
 void UIPopupWindowMissionAbort::OnStart() {
-  animator_ = StrictStart(*this, instance_, "UIPopupWindowMissionAbort");
+  ClaimInstance(GameFoundation::AlreadyExistsWarning("UIPopupWindowMissionAbort"),
+                GameFoundation::Duplicate::Throw);
+  animator_ = StrictAnimator(*this);
 }
 
 void UIPopupWindowMissionAbort::WindowOpen() {

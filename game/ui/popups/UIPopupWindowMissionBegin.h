@@ -5,11 +5,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UiImage.h"
+#include "game/foundation/SingleInstance.h"
 
-class UIPopupWindowMissionBegin : public engine::Component {
+class UIPopupWindowMissionBegin : public engine::Component,
+                                  public GameFoundation::SingleInstance<UIPopupWindowMissionBegin> {
  public:
   static void Describe(engine::TypeBuilder<UIPopupWindowMissionBegin>& b);
-  static UIPopupWindowMissionBegin* Instance() { return instance_.Get(); }
 
   engine::Handle<engine::UiImage> missionNameImage;
 
@@ -19,13 +20,12 @@ class UIPopupWindowMissionBegin : public engine::Component {
  private:
   engine::Handle<engine::Animator> animator_;
   const int animator_parameter_open = engine::Animator::StringToHash("Open");
-  static inline engine::Handle<UIPopupWindowMissionBegin> instance_;
 };
 
-class UIPopupWindowMissionAbort : public engine::Component {
+class UIPopupWindowMissionAbort : public engine::Component,
+                                  public GameFoundation::SingleInstance<UIPopupWindowMissionAbort> {
  public:
   static void Describe(engine::TypeBuilder<UIPopupWindowMissionAbort>& b);
-  static UIPopupWindowMissionAbort* Instance() { return instance_.Get(); }
 
   void WindowOpen();
   void OnStart() override;
@@ -33,5 +33,4 @@ class UIPopupWindowMissionAbort : public engine::Component {
  private:
   engine::Handle<engine::Animator> animator_;
   const int animator_parameter_open = engine::Animator::StringToHash("Open");
-  static inline engine::Handle<UIPopupWindowMissionAbort> instance_;
 };

@@ -12,12 +12,7 @@ void UIPopupWindowMissionEnd::Describe(engine::TypeBuilder<UIPopupWindowMissionE
 }
 
 void UIPopupWindowMissionEnd::OnCreate() {
-  if (instance_ && instance_.Get() != this) {
-    UiSupport::WarnDuplicate("UIPopupWindowMissionEnd", *this);
-    SetEnabled(false);
-    return;
-  }
-  instance_ = this;
+  if (!ClaimInstance(GameFoundation::AlreadyExistsWarning("UIPopupWindowMissionEnd"))) return;
   animator_ = UiSupport::TakeAnimator(*this);
 }
 

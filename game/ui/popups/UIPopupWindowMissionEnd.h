@@ -6,11 +6,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/foundation/SingleInstance.h"
 
-class UIPopupWindowMissionEnd : public engine::Component {
+class UIPopupWindowMissionEnd : public engine::Component,
+                                public GameFoundation::SingleInstance<UIPopupWindowMissionEnd> {
  public:
   static void Describe(engine::TypeBuilder<UIPopupWindowMissionEnd>& b);
-  static UIPopupWindowMissionEnd* Instance() { return instance_.Get(); }
 
   engine::Handle<engine::GameObject> noRewardButton;
   engine::Handle<engine::GameObject> newRewardButton;
@@ -23,5 +24,4 @@ class UIPopupWindowMissionEnd : public engine::Component {
  private:
   engine::Handle<engine::Animator> animator_;
   const int AnimatorParameterOpen = engine::Animator::StringToHash("Open");
-  static inline engine::Handle<UIPopupWindowMissionEnd> instance_;
 };

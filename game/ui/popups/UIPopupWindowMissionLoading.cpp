@@ -14,12 +14,7 @@ void UIPopupWindowMissionLoading::Describe(engine::TypeBuilder<UIPopupWindowMiss
 }
 
 void UIPopupWindowMissionLoading::OnCreate() {
-  if (instance_ && instance_.Get() != this) {
-    UiSupport::WarnDuplicate("UIPopupWindowMissionLoading", *this);
-    SetEnabled(false);
-    return;
-  }
-  instance_ = this;
+  if (!ClaimInstance(GameFoundation::AlreadyExistsWarning("UIPopupWindowMissionLoading"))) return;
   animator_ = UiSupport::TakeAnimator(*this);
 }
 

@@ -6,11 +6,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UiImage.h"
+#include "game/foundation/SingleInstance.h"
 
-class UIPopupWindowMissionLoading : public engine::Component {
+class UIPopupWindowMissionLoading
+    : public engine::Component,
+      public GameFoundation::SingleInstance<UIPopupWindowMissionLoading> {
  public:
   static void Describe(engine::TypeBuilder<UIPopupWindowMissionLoading>& b);
-  static UIPopupWindowMissionLoading* Instance() { return instance_.Get(); }
 
   engine::Handle<engine::UiImage> missionHeaderBack;
   engine::Handle<engine::UiImage> missionHeaderFront;
@@ -27,5 +29,4 @@ class UIPopupWindowMissionLoading : public engine::Component {
   engine::Handle<engine::Animator> animator_;
   const int animator_parameter_open = engine::Animator::StringToHash("Open");
   float previewVoiceAudioClipLength_ = 0;
-  static inline engine::Handle<UIPopupWindowMissionLoading> instance_;
 };

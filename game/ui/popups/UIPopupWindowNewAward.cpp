@@ -9,12 +9,7 @@ void UIPopupWindowNewAward::Describe(engine::TypeBuilder<UIPopupWindowNewAward>&
 }
 
 void UIPopupWindowNewAward::OnCreate() {
-  if (instance_ && instance_.Get() != this) {
-    UiSupport::WarnDuplicate("UIPopupWindowNewAward", *this);
-    SetEnabled(false);
-    return;
-  }
-  instance_ = this;
+  if (!ClaimInstance(GameFoundation::AlreadyExistsWarning("UIPopupWindowNewAward"))) return;
   animator_ = UiSupport::TakeAnimator(*this);
 }
 

@@ -4,11 +4,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UiImage.h"
+#include "game/foundation/SingleInstance.h"
 
-class UIPopupWindowNewAward : public engine::Component {
+class UIPopupWindowNewAward : public engine::Component,
+                              public GameFoundation::SingleInstance<UIPopupWindowNewAward> {
  public:
   static void Describe(engine::TypeBuilder<UIPopupWindowNewAward>& b);
-  static UIPopupWindowNewAward* Instance() { return instance_.Get(); }
 
   engine::Handle<engine::UiImage> rewardIcon;
 
@@ -18,5 +19,4 @@ class UIPopupWindowNewAward : public engine::Component {
  private:
   engine::Handle<engine::Animator> animator_;
   const int openId_ = engine::Animator::StringToHash("Open");
-  static inline engine::Handle<UIPopupWindowNewAward> instance_;
 };

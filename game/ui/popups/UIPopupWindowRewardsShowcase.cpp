@@ -23,17 +23,12 @@ void UIPopupWindowRewardsShowcase::Describe(engine::TypeBuilder<UIPopupWindowRew
 }
 
 void UIPopupWindowRewardsShowcase::OnCreate() {
-  if (instance_ && instance_.Get() != this) {
-    UiSupport::WarnDuplicate("UIPopupWindowRewardsShowcase", *this);
-    SetEnabled(false);
-    return;
-  }
-  instance_ = this;
+  if (!ClaimInstance(GameFoundation::AlreadyExistsWarning("UIPopupWindowRewardsShowcase"))) return;
   animator_ = UiSupport::TakeAnimator(*this);
 }
 
 void UIPopupWindowRewardsShowcase::OnStart() {
-  if (instance_.Get() != this) return;
+  if (!IsInstance()) return;
   if (!contents) {
     engine::Log::Warning("[UIPopupWindowRewardsShowcase] не указана ссылка на сетку для заполнения",
                          &gameObject());

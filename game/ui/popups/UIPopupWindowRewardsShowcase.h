@@ -9,7 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/LayoutGroup.h"
-#include "game/core/CoreLibrary.h"
+#include "game/foundation/CoreLibrary.h"
+#include "game/foundation/SingleInstance.h"
 
 // One theme's grid layout; the entry is found by its position (entry 0 for the first theme).
 struct ContentSetting {
@@ -24,10 +25,11 @@ struct ContentSetting {
   static void Describe(engine::StructBuilder<ContentSetting>& b);
 };
 
-class UIPopupWindowRewardsShowcase : public engine::Component {
+class UIPopupWindowRewardsShowcase
+    : public engine::Component,
+      public GameFoundation::SingleInstance<UIPopupWindowRewardsShowcase> {
  public:
   static void Describe(engine::TypeBuilder<UIPopupWindowRewardsShowcase>& b);
-  static UIPopupWindowRewardsShowcase* Instance() { return instance_.Get(); }
 
   engine::Handle<engine::GameObject> contents;
   engine::Handle<engine::GridLayoutGroup> gridLayoutGroup;
@@ -45,5 +47,4 @@ class UIPopupWindowRewardsShowcase : public engine::Component {
 
   engine::Handle<engine::Animator> animator_;
   const int animator_parameter_open = engine::Animator::StringToHash("Open");
-  static inline engine::Handle<UIPopupWindowRewardsShowcase> instance_;
 };

@@ -13,7 +13,7 @@ void UIScreenSettings::Describe(engine::TypeBuilder<UIScreenSettings>& b) {
 }
 
 void UIScreenSettings::OnCreate() {
-  instance_ = this;
+  TakeInstance();
   animator_ = GetComponent<engine::Animator>();
 }
 

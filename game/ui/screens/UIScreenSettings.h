@@ -7,11 +7,12 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Label.h"
+#include "game/foundation/SingleInstance.h"
 
-class UIScreenSettings : public engine::Component {
+class UIScreenSettings : public engine::Component,
+                         public GameFoundation::SingleInstance<UIScreenSettings> {
  public:
   static void Describe(engine::TypeBuilder<UIScreenSettings>& b);
-  static UIScreenSettings* Instance() { return instance_.Get(); }
 
   engine::Handle<engine::Label> appversionLabel;
 
@@ -29,5 +30,4 @@ class UIScreenSettings : public engine::Component {
   const int rollId_ = engine::Animator::StringToHash("Roll");
   const int musicOnId_ = engine::Animator::StringToHash("MusicOn");
   const int soundOnId_ = engine::Animator::StringToHash("SoundOn");
-  static inline engine::Handle<UIScreenSettings> instance_;
 };

@@ -9,7 +9,7 @@ void UIScreenThemeLoading::Describe(engine::TypeBuilder<UIScreenThemeLoading>& b
       .Op("UpdateProgress", &UIScreenThemeLoading::UpdateProgress);
 }
 
-void UIScreenThemeLoading::OnCreate() { instance_ = this; }
+void UIScreenThemeLoading::OnCreate() { TakeInstance(); }
 
 void UIScreenThemeLoading::SetImage(const std::string& themeHeaderSprite,
                                     const std::string& themeBackgroundSprite) {

@@ -7,11 +7,12 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UiImage.h"
+#include "game/foundation/SingleInstance.h"
 
-class UIScreenThemeLoading : public engine::Component {
+class UIScreenThemeLoading : public engine::Component,
+                             public GameFoundation::SingleInstance<UIScreenThemeLoading> {
  public:
   static void Describe(engine::TypeBuilder<UIScreenThemeLoading>& b);
-  static UIScreenThemeLoading* Instance() { return instance_.Get(); }
 
   engine::Handle<engine::UiImage> themeBackground;
   engine::Handle<engine::UiImage> themeHeaderBack;
@@ -24,5 +25,4 @@ class UIScreenThemeLoading : public engine::Component {
   void OnCreate() override;
 
  private:
-  static inline engine::Handle<UIScreenThemeLoading> instance_;
 };

@@ -8,16 +8,11 @@ void UIScreenTitle::Describe(engine::TypeBuilder<UIScreenTitle>&) {}
 void UIScreenTitle::OnCreate() { animator_ = GetComponent<engine::Animator>(); }
 
 void UIScreenTitle::OnEnable() {
-  EventManager::EventsGameState::StartListening(
-      CoreLibrary::EventGameState::OnChangeScreenState,
-      EventListener::Of(this, &UIScreenTitle::OnChangeScreenState));
+  subscriptions_.Listen(CoreLibrary::EventGameState::OnChangeScreenState, this,
+                        &UIScreenTitle::OnChangeScreenState);
 }
 
-void UIScreenTitle::OnDisable() {
-  EventManager::EventsGameState::StopListening(
-      CoreLibrary::EventGameState::OnChangeScreenState,
-      EventListener::Of(this, &UIScreenTitle::OnChangeScreenState));
-}
+void UIScreenTitle::OnDisable() { subscriptions_.Clear(); }
 
 void UIScreenTitle::OnChangeScreenState() {
   auto* gm = Main::GameManager::Instance();

@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/core/EventSubscriptions.h"
 
 class UIScreenTitle : public engine::Component {
  public:
@@ -21,4 +22,5 @@ class UIScreenTitle : public engine::Component {
   engine::Handle<engine::Animator> animator_;
   const int openId_ = engine::Animator::StringToHash("Open");
   bool _wasOpenedEarlier = false;
+  EventSubscriptions subscriptions_;
 };

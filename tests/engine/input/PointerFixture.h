@@ -9,7 +9,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/PointerDispatch.h"
-#include "engine/input/PointerEventData.h"
+#include "engine/input/PointerHitProvider.h"
 #include "tests/support/EngineFixture.h"
 
 namespace input_test {

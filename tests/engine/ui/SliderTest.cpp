@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/input/PointerEventData.h"
+#include "engine/core/PointerEventData.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "tests/engine/ui/UiFixture.h"

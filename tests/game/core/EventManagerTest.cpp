@@ -1,8 +1,9 @@
 // The event bus: registration order, equality-based removal, dispatch snapshots, destroyed
-// receivers and independent families.
+// receivers, independent families, and connections that remove only what they added.
 #include <gtest/gtest.h>
 
 #include "game/core/EventManager.h"
+#include "game/core/EventSubscriptions.h"
 #include "tests/support/EngineFixture.h"
 
 using GS = CoreLibrary::EventGameState;
@@ -85,6 +86,67 @@ TEST_F(EventManagerTest, DestroyedReceiversAreSkippedAndFamiliesAreIndependent) 
   // EventButtons value 1 is OnButton_Confirm, the same number as OnShowLogoComplete.
   Buttons::TriggerEvent(CoreLibrary::EventButtons::OnButton_Confirm);
   EXPECT_TRUE(g_calls.empty());
+}
+
+class OtherListener : public engine::Component {
+ public:
+  void Hear() { g_calls.push_back("other"); }
+};
+
+TEST_F(EventManagerTest, ListenersOfOtherClassesOrOperationsAreNeverEqual) {
+  auto* other = engine::GameObject::Create("o")->AddComponent<OtherListener>();
+  GameState::StartListening(GS::OnChangeScreenState, EventListener::Of(a_, &Listener::Hear));
+  GameState::StartListening(GS::OnChangeScreenState,
+                            EventListener::Of(other, &OtherListener::Hear));
+  GameState::StopListening(GS::OnChangeScreenState, EventListener::Of(a_, &Listener::Unhook));
+  GameState::StopListening(GS::OnChangeScreenState, EventListener::Of(b_, &Listener::Hear));
+  GameState::StopListening(GS::OnChangeScreenState, EventListener::Of(&StaticHear));
+  GameState::TriggerEvent(GS::OnChangeScreenState);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a", "other"}));
+}
+
+TEST_F(EventManagerTest, AConnectionRemovesOnlyItsOwnRegistration) {
+  GameState::StartListening(GS::OnChangeScreenState, EventListener::Of(a_, &Listener::Hear));
+  EventConnection connection =
+      GameState::Connect(GS::OnChangeScreenState, EventListener::Of(a_, &Listener::Hear));
+  EventConnection moved = std::move(connection);
+  EXPECT_FALSE(connection.connected());
+  connection.Reset();  // an emptied connection removes nothing
+  EXPECT_EQ(GameState::ListenerCount(GS::OnChangeScreenState), 2u);
+  moved.Reset();
+  moved.Reset();
+  EXPECT_EQ(GameState::ListenerCount(GS::OnChangeScreenState), 1u);
+  GameState::TriggerEvent(GS::OnChangeScreenState);
+  EXPECT_EQ(g_calls, std::vector<std::string>{"a"});
+}
+
+TEST_F(EventManagerTest, ASubscriptionTableLeavesTheBusWhenClearedOrDestroyed) {
+  {
+    EventSubscriptions table;
+    table.Listen(GS::OnChangeScreenState, a_, &Listener::Hear)
+        .Listen(CoreLibrary::EventButtons::OnButton_Confirm, b_, &Listener::Hear)
+        .Listen(GS::OnChangeScreenState, &StaticHear);
+    GameState::TriggerEvent(GS::OnChangeScreenState);
+    Buttons::TriggerEvent(CoreLibrary::EventButtons::OnButton_Confirm);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a", "static", "b"}));
+    table.Clear();
+    EXPECT_EQ(GameState::ListenerCount(GS::OnChangeScreenState), 0u);
+    table.Listen(GS::OnShowLogoComplete, a_, &Listener::Hear);
+    EXPECT_EQ(GameState::ListenerCount(GS::OnShowLogoComplete), 1u);
+  }
+  EXPECT_EQ(GameState::ListenerCount(GS::OnShowLogoComplete), 0u);
+  EXPECT_EQ(Buttons::ListenerCount(CoreLibrary::EventButtons::OnButton_Confirm), 0u);
+}
+
+TEST_F(EventManagerTest, AConnectionFromBeforeAResetLeavesNewListenersAlone) {
+  EventConnection old =
+      GameState::Connect(GS::OnChangeScreenState, EventListener::Of(a_, &Listener::Hear));
+  GameState::ResetForTests();
+  EventConnection fresh =
+      GameState::Connect(GS::OnChangeScreenState, EventListener::Of(b_, &Listener::Hear));
+  old.Reset();
+  GameState::TriggerEvent(GS::OnChangeScreenState);
+  EXPECT_EQ(g_calls, std::vector<std::string>{"b"});
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 
 #include "engine/core/Random.h"
 #include "game/foundation/Dbg.h"
+#include "game/foundation/GridGenerator.h"
 #include "game/foundation/Hierarchy.h"
 #include "game/foundation/Probabilities.h"
+#include "game/foundation/SmoothCounter.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace GameFoundation;

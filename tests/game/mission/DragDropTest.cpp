@@ -2,7 +2,7 @@
 // completion by a tap, the held-element guard and the companions.
 #include <gtest/gtest.h>
 
-#include "engine/input/PointerEventData.h"
+#include "engine/core/PointerEventData.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -11,6 +11,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/mission/triggers/DragDropEventTrigger.h"
+#include "game/mission/triggers/DynamicColliders.h"
+#include "game/mission/triggers/OnDropTrigger.h"
+#include "game/mission/triggers/ResetDragDropPosition.h"
 #include "tests/game/mission/MissionTestSupport.h"
 
 namespace mission_test {

@@ -1,7 +1,7 @@
 // Tap triggers, the tapping gauge, area detectors and self-removing objects.
 #include <gtest/gtest.h>
 
-#include "engine/input/PointerEventData.h"
+#include "engine/core/PointerEventData.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/RectTransform.h"

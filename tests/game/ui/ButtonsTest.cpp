@@ -1,5 +1,5 @@
 // The one click throttle of all buttons, the preset actions and the press-and-release control.
-#include "engine/input/PointerEventData.h"
+#include "engine/core/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/buttons/UIButtonEvent.h"
 #include "tests/game/core/FlowFixture.h"

@@ -188,3 +188,15 @@ def backdrop(color, floor):
         shape("Rectangle", color, (60, 30), "BackLayer", -20), box((60, 30))],
         children=[obj("floorBand", "FloorBand", pos=(0, -7.5), components=[
             shape("Rectangle", floor, (60, 6), "BackLayer", -19)])])
+
+
+def mission_scene(controller_path, children, ui, background, floor, extra_roots=(),
+                  characters_at=(-9.8, -6.6)):
+    """A whole mission scene: the controller object (backdrop, the chosen character, the
+    mission's own objects and its interface canvas), the camera and the audio sources."""
+    mission_children = [backdrop(background, floor), mission_characters(characters_at)]
+    mission_children += list(children)
+    mission_children.append(canvas("missionUI", "MissionUI", ui))
+    roots = [mission_object(controller_path, mission_children), mission_camera(background),
+             mission_audio()] + list(extra_roots)
+    return {"objects": roots}

@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/audio/HeadlessAudioBackend.h"
-#include "engine/input/PointerEventData.h"
+#include "engine/core/PointerEventData.h"
 #include "engine/render/RenderTypes.h"
 #include "game/minigames/effects/Fireworks.h"
 #include "game/minigames/effects/RemoteSelect.h"

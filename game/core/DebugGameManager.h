@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Label.h"
+#include "game/core/EventSubscriptions.h"
 
 namespace Tools {
 
@@ -29,9 +30,8 @@ class DebugGameManager : public engine::Component {
   void Redraw();
 
  private:
-  void Listen(bool on);
   float _gb = 1;
-  bool listening_ = false;
+  EventSubscriptions subscriptions_;
   static inline bool forcedOn_ = false;
 };
 

@@ -1,12 +1,28 @@
 #pragma once
 // Everything a pointer handler learns about the pointer that called it. One record lives per
-// pointer id, so handlers see the press and drag state carried across frames.
+// pointer id, so handlers see the press and drag state carried across frames. Input fills it;
+// any area's components read it, so it lives in core.
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "engine/input/PointerHit.h"
+#include "engine/core/PointerHit.h"
 
 namespace engine {
+
+// Pointer events delivered by the event system (see engine/input).
+enum class PointerEventKind {
+  Enter,
+  Exit,
+  Down,
+  Up,
+  Click,
+  InitializeDrag,
+  BeginDrag,
+  Drag,
+  EndDrag,
+  Drop,
+  Scroll
+};
 
 struct PointerEventData {
   int pointerId = 0;

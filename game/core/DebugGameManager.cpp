@@ -1,4 +1,4 @@
-#include "game/foundation/DebugGameManager.h"
+#include "game/core/DebugGameManager.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -31,29 +31,17 @@ void DebugGameManager::OnStart() {
   Redraw();
 }
 
-void DebugGameManager::OnEnable() { Listen(!isOffScreenState); }
-void DebugGameManager::OnDisable() { Listen(false); }
-
-void DebugGameManager::Listen(bool on) {
-  if (on == listening_) return;
-  listening_ = on;
-  auto redraw = EventListener::Of(this, &DebugGameManager::Redraw);
-  if (on) {
-    EventManager::EventsGameState::StartListening(CoreLibrary::EventGameState::OnChangeScreenState,
-                                                  redraw);
-    EventManager::EventsPopupWindow::StartListening(
-        CoreLibrary::EventPopupWindow::OnOpen_Any_PopupWindow, redraw);
-    EventManager::EventsPopupWindow::StartListening(
-        CoreLibrary::EventPopupWindow::OnClose_Any_PopupWindow, redraw);
-  } else {
-    EventManager::EventsGameState::StopListening(CoreLibrary::EventGameState::OnChangeScreenState,
-                                                 redraw);
-    EventManager::EventsPopupWindow::StopListening(
-        CoreLibrary::EventPopupWindow::OnOpen_Any_PopupWindow, redraw);
-    EventManager::EventsPopupWindow::StopListening(
-        CoreLibrary::EventPopupWindow::OnClose_Any_PopupWindow, redraw);
-  }
+void DebugGameManager::OnEnable() {
+  if (isOffScreenState) return;
+  subscriptions_
+      .Listen(CoreLibrary::EventGameState::OnChangeScreenState, this, &DebugGameManager::Redraw)
+      .Listen(CoreLibrary::EventPopupWindow::OnOpen_Any_PopupWindow, this,
+              &DebugGameManager::Redraw)
+      .Listen(CoreLibrary::EventPopupWindow::OnClose_Any_PopupWindow, this,
+              &DebugGameManager::Redraw);
 }
+
+void DebugGameManager::OnDisable() { subscriptions_.Clear(); }
 
 void DebugGameManager::Redraw() {
   auto* gm = Main::GameManager::Instance();

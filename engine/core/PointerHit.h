@@ -1,10 +1,7 @@
 #pragma once
 // What lies under a pointer: the topmost object that takes pointer hits, where the pointer meets
-// it in the world, the camera it was seen through, and whether it is an interface element.
-// Hit providers answer the question; the event system asks the interface provider first, then
-// the scene provider.
-#include <vector>
-
+// it in the world, the camera it was seen through, and whether it is an interface element. It
+// travels with every pointer event, so it sits below the areas that handle them.
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
@@ -26,13 +23,6 @@ struct PointerHit {
   bool hit() const { return gameObject.Get() != nullptr; }
   // The object pointer events go to, if any.
   GameObject* eventTarget() const { return interactable ? gameObject.Get() : nullptr; }
-};
-
-class PointerHitProvider {
- public:
-  virtual ~PointerHitProvider() = default;
-  // Appends every hit at a screen point (pixels, origin bottom left), topmost first.
-  virtual void HitTest(Vec2 screenPosition, std::vector<PointerHit>& out) = 0;
 };
 
 }  // namespace engine
