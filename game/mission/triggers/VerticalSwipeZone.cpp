@@ -1,6 +1,6 @@
 #include "game/mission/triggers/VerticalSwipeZone.h"
 
-#include "engine/input/PointerEventData.h"
+#include "engine/core/PointerEventData.h"
 
 void VerticalSwipeZone::Describe(engine::TypeBuilder<VerticalSwipeZone>&) {}
 

@@ -2,7 +2,7 @@
 // not, and a step of 0 only resets the filter.
 #include <gtest/gtest.h>
 
-#include "engine/input/PointerEventData.h"
+#include "engine/core/PointerEventData.h"
 #include "game/mission/triggers/VerticalSwipeZone.h"
 #include "tests/game/mission/MissionTestSupport.h"
 
