@@ -38,10 +38,12 @@ void ForestBoatSceneManager::OnCreate() {
     return;
   }
   instance_ = engine::Handle<ForestBoatSceneManager>(this);
+  ScrollSpeedSource::Offer(ScrollSpeedSource::Slot::Second, *this);
 }
 
 void ForestBoatSceneManager::OnDestroy() {
   if (instance_.Get() == this) instance_ = {};
+  ScrollSpeedSource::Withdraw(*this);
 }
 
 void ForestBoatSceneManager::OnStart() {

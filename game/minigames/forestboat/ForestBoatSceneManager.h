@@ -10,10 +10,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/mission/support/ScrollSpeedSource.h"
 
 namespace ForestBoat {
 
-class ForestBoatSceneManager : public engine::Component {
+class ForestBoatSceneManager : public engine::Component, public ScrollSpeedSource {
  public:
   static void Describe(engine::TypeBuilder<ForestBoatSceneManager>& b);
 
@@ -38,6 +39,7 @@ class ForestBoatSceneManager : public engine::Component {
   std::shared_ptr<engine::Prefab> fishTemplate;
 
   float GameSpeed() const { return gameSpeed_; }
+  float ScrollSpeed() const override { return gameSpeed_; }
   void SetGameSpeed(float speed) { gameSpeed_ = speed; }
   float center() const { return center_; }
   const std::vector<engine::Vec2>& spawnPoints() const { return spawnPoints_; }

@@ -1,8 +1,7 @@
 #include "game/minigames/seaboat/BackgroundScroller.h"
 
 #include "engine/core/Engine.h"
-#include "game/minigames/forestboat/ForestBoatSceneManager.h"
-#include "game/minigames/seaboat/SeaBoatSceneManager.h"
+#include "game/mission/support/ScrollSpeedSource.h"
 
 namespace SeaBoatTraveling {
 
@@ -13,11 +12,9 @@ void BackgroundScroller::Describe(engine::TypeBuilder<BackgroundScroller>& b) {
       .Field("isStop", &S::isStop);
 }
 
-float BackgroundScroller::ScrollScale() {
-  if (auto* sea = SeaBoatSceneManager::instance()) return sea->ShipingScale();
-  if (auto* river = ForestBoat::ForestBoatSceneManager::instance()) return river->GameSpeed();
-  return 1;
-}
+// The sea's speed when a sea voyage runs, else the river's, else 1: the sea manager takes the
+// first slot, the river's the second.
+float BackgroundScroller::ScrollScale() { return ScrollSpeedSource::Current(1); }
 
 void BackgroundScroller::OnStart() {
   startPosition_ = transform().localPosition();

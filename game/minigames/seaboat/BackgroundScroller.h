@@ -1,7 +1,7 @@
 #pragma once
 // A background layer that scrolls from where it starts to endScrollX (its local x) and jumps
 // back, at the speed of whichever boat game runs the scene: the sea's ShipingScale, else the
-// river's game speed, else 1.
+// river's game speed, else 1 (see ScrollSpeedSource).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"

@@ -28,10 +28,14 @@ engine::Event<>& SeaBoatSceneManager::OnSeaTravelingOver() {
   return event;
 }
 
-void SeaBoatSceneManager::OnCreate() { instance_ = engine::Handle<SeaBoatSceneManager>(this); }
+void SeaBoatSceneManager::OnCreate() {
+  instance_ = engine::Handle<SeaBoatSceneManager>(this);
+  ScrollSpeedSource::Offer(ScrollSpeedSource::Slot::First, *this);
+}
 
 void SeaBoatSceneManager::OnDestroy() {
   if (instance_.Get() == this) instance_ = {};
+  ScrollSpeedSource::Withdraw(*this);
 }
 
 void SeaBoatSceneManager::OnEnable() {

@@ -13,10 +13,11 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UiImage.h"
+#include "game/mission/support/ScrollSpeedSource.h"
 
 namespace SeaBoatTraveling {
 
-class SeaBoatSceneManager : public engine::Component {
+class SeaBoatSceneManager : public engine::Component, public ScrollSpeedSource {
  public:
   static void Describe(engine::TypeBuilder<SeaBoatSceneManager>& b);
 
@@ -36,6 +37,7 @@ class SeaBoatSceneManager : public engine::Component {
   std::string voiceWhenHitAhead;
 
   float ShipingScale() const { return shipingScale_; }
+  float ScrollSpeed() const override { return shipingScale_; }
   bool isSceneFinish() const { return isSceneFinish_; }
   bool isStopTraveling() const { return isStopTraveling_; }
   float currentTime() const { return currentTime_; }

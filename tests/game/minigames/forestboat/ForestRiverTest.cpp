@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/minigames/forestboat/ForestBoatTouchZone.h"
+#include "game/minigames/seaboat/BackgroundScroller.h"
 #include "game/minigames/forestboat/ScrollingBackround.h"
 #include "game/minigames/forestboat/SpawnFish.h"
 #include "game/minigames/forestboat/SpawnLog.h"
@@ -288,6 +289,18 @@ TEST_F(River, BankTilesTakeTurnsAtHalfTheRiverSpeed) {
   EXPECT_GT(a->transform().position().x, b->transform().position().x);
   EXPECT_NEAR(a->transform().position().x - b->transform().position().x, 10, 0.1f);
   (void)m;
+}
+
+TEST_F(River, BackgroundLayersFollowTheRiverSpeedAndGoWithItsScene) {
+  using SeaBoatTraveling::BackgroundScroller;
+  EXPECT_FLOAT_EQ(BackgroundScroller::ScrollScale(), 1) << "no boat game: 1";
+  auto* m = StartedRiver([](auto& s) { s.startSpawnDelay = 1000; });
+  EXPECT_FLOAT_EQ(BackgroundScroller::ScrollScale(), 1.5f);
+  m->PauseGame(true);
+  EXPECT_FLOAT_EQ(BackgroundScroller::ScrollScale(), 0);
+  engine::GameObject::Destroy(&m->gameObject());
+  engine_.RunFrame();
+  EXPECT_FLOAT_EQ(BackgroundScroller::ScrollScale(), 1) << "the river's scene is gone";
 }
 
 TEST_F(River, ASecondManagerAndABoatWithoutItsStateMachineAreReported) {
