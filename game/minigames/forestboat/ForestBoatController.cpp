@@ -23,14 +23,11 @@ void ForestBoatController::Describe(engine::TypeBuilder<ForestBoatController>& b
 }
 
 void ForestBoatController::OnEnable() {
-  completeActionListener_ = MissionAnimatorController::OnCompleteActionChange().Add(
-      [this](int value) { OnCompleteActionChange(value); });
+  subscriptions_.Listen(MissionAnimatorController::OnCompleteActionChange(),
+                        [this](int value) { OnCompleteActionChange(value); });
 }
 
-void ForestBoatController::OnDisable() {
-  MissionAnimatorController::OnCompleteActionChange().Remove(completeActionListener_);
-  completeActionListener_ = 0;
-}
+void ForestBoatController::OnDisable() { subscriptions_.Clear(); }
 
 void ForestBoatController::OnStart() {
   animator_ = GetComponent<engine::Animator>();

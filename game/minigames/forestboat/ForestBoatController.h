@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/characters/SpineCharacterStateController.h"
+#include "game/core/EventSubscriptions.h"
 #include "game/minigames/forestboat/ForestBoatCollisionDetector.h"
 
 namespace ForestBoat {
@@ -61,7 +62,7 @@ class ForestBoatController : public engine::Component {
   engine::Vec3 playerStartPosition_;
   engine::Vec3 playerTargetPosition_;
   engine::Handle<engine::Animator> animator_;
-  int completeActionListener_ = 0;
+  EventSubscriptions subscriptions_;
 };
 
 }  // namespace ForestBoat

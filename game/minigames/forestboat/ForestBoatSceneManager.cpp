@@ -31,18 +31,12 @@ void ForestBoatSceneManager::Describe(engine::TypeBuilder<ForestBoatSceneManager
 }
 
 void ForestBoatSceneManager::OnCreate() {
-  if (instance_) {
-    engine::Log::Warning("ForestBoatSceneManager уже существует в игре! Можеть быть только один.",
-                         &gameObject());
-    SetEnabled(false);
-    return;
-  }
-  instance_ = engine::Handle<ForestBoatSceneManager>(this);
+  if (!ClaimInstance(GameFoundation::AlreadyExistsWarning("ForestBoatSceneManager"))) return;
   ScrollSpeedSource::Offer(ScrollSpeedSource::Slot::Second, *this);
 }
 
 void ForestBoatSceneManager::OnDestroy() {
-  if (instance_.Get() == this) instance_ = {};
+  if (IsInstance()) ReleaseInstance();
   ScrollSpeedSource::Withdraw(*this);
 }
 

@@ -10,16 +10,19 @@
 #include "engine/core/Math.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/foundation/SingleInstance.h"
 #include "game/mission/support/ScrollSpeedSource.h"
 
 namespace ForestBoat {
 
-class ForestBoatSceneManager : public engine::Component, public ScrollSpeedSource {
+class ForestBoatSceneManager : public engine::Component,
+                               public GameFoundation::SingleInstance<ForestBoatSceneManager>,
+                               public ScrollSpeedSource {
  public:
   static void Describe(engine::TypeBuilder<ForestBoatSceneManager>& b);
 
   // The manager of the loaded river scene, or null.
-  static ForestBoatSceneManager* instance() { return instance_.Get(); }
+  static ForestBoatSceneManager* instance() { return Instance(); }
 
   int finish_Fish_count = 3;
   float startGameSpeed = 1.5f;
@@ -67,8 +70,6 @@ class ForestBoatSceneManager : public engine::Component, public ScrollSpeedSourc
   engine::Handle<engine::GameObject> go_;
   float lastVector_y_ = 10;
   bool isSetUp_ = false;
-
-  static inline engine::Handle<ForestBoatSceneManager> instance_;
 };
 
 }  // namespace ForestBoat

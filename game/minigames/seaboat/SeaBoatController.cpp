@@ -38,14 +38,11 @@ engine::Event<>& SeaBoatController::OnPathAheadClear() {
 }
 
 void SeaBoatController::OnEnable() {
-  travelingOverListener_ =
-      SeaBoatSceneManager::OnSeaTravelingOver().Add([this] { GoToFinalDestination(); });
+  subscriptions_.Listen(SeaBoatSceneManager::OnSeaTravelingOver(),
+                        [this] { GoToFinalDestination(); });
 }
 
-void SeaBoatController::OnDisable() {
-  SeaBoatSceneManager::OnSeaTravelingOver().Remove(travelingOverListener_);
-  travelingOverListener_ = 0;
-}
+void SeaBoatController::OnDisable() { subscriptions_.Clear(); }
 
 void SeaBoatController::OnStart() {
   bool lanesComplete =

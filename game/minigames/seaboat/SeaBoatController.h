@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/SortingGroup.h"
+#include "game/core/EventSubscriptions.h"
 #include "game/minigames/seaboat/SeaBoatCollisionDetector.h"
 
 namespace SeaBoatTraveling {
@@ -63,7 +64,7 @@ class SeaBoatController : public engine::Component {
   bool isArrived_ = false;
   engine::Handle<engine::Animator> animator_;
   engine::Handle<engine::SortingGroup> sortingGroup_;
-  int travelingOverListener_ = 0;
+  EventSubscriptions subscriptions_;
 };
 
 }  // namespace SeaBoatTraveling

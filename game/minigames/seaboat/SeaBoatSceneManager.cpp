@@ -29,25 +29,21 @@ engine::Event<>& SeaBoatSceneManager::OnSeaTravelingOver() {
 }
 
 void SeaBoatSceneManager::OnCreate() {
-  instance_ = engine::Handle<SeaBoatSceneManager>(this);
+  TakeInstance();
   ScrollSpeedSource::Offer(ScrollSpeedSource::Slot::First, *this);
 }
 
 void SeaBoatSceneManager::OnDestroy() {
-  if (instance_.Get() == this) instance_ = {};
+  if (IsInstance()) ReleaseInstance();
   ScrollSpeedSource::Withdraw(*this);
 }
 
 void SeaBoatSceneManager::OnEnable() {
-  reefListener_ = SeaBoatController::OnCollideWithReef().Add([this] { CollideWithReff(); });
-  clearListener_ = SeaBoatController::OnPathAheadClear().Add([this] { PathAheadClear(); });
+  subscriptions_.Listen(SeaBoatController::OnCollideWithReef(), [this] { CollideWithReff(); })
+      .Listen(SeaBoatController::OnPathAheadClear(), [this] { PathAheadClear(); });
 }
 
-void SeaBoatSceneManager::OnDisable() {
-  SeaBoatController::OnCollideWithReef().Remove(reefListener_);
-  SeaBoatController::OnPathAheadClear().Remove(clearListener_);
-  reefListener_ = clearListener_ = 0;
-}
+void SeaBoatSceneManager::OnDisable() { subscriptions_.Clear(); }
 
 void SeaBoatSceneManager::OnStart() {
   if (!progressFill)

@@ -13,16 +13,20 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UiImage.h"
+#include "game/core/EventSubscriptions.h"
+#include "game/foundation/SingleInstance.h"
 #include "game/mission/support/ScrollSpeedSource.h"
 
 namespace SeaBoatTraveling {
 
-class SeaBoatSceneManager : public engine::Component, public ScrollSpeedSource {
+class SeaBoatSceneManager : public engine::Component,
+                            public GameFoundation::SingleInstance<SeaBoatSceneManager>,
+                            public ScrollSpeedSource {
  public:
   static void Describe(engine::TypeBuilder<SeaBoatSceneManager>& b);
 
   // The manager of the loaded sea scene, or null.
-  static SeaBoatSceneManager* instance() { return instance_.Get(); }
+  static SeaBoatSceneManager* instance() { return Instance(); }
   // Raised once, when the voyage time is used up.
   static engine::Event<>& OnSeaTravelingOver();
 
@@ -63,10 +67,7 @@ class SeaBoatSceneManager : public engine::Component, public ScrollSpeedSource {
   bool isSceneFinish_ = false;
   bool isSetUp_ = false;
   std::shared_ptr<engine::AudioClip> hitVoice_;
-  int reefListener_ = 0;
-  int clearListener_ = 0;
-
-  static inline engine::Handle<SeaBoatSceneManager> instance_;
+  EventSubscriptions subscriptions_;
 };
 
 }  // namespace SeaBoatTraveling

@@ -13,13 +13,10 @@ void CharacterFeedingAnimation::Describe(engine::TypeBuilder<CharacterFeedingAni
 void CharacterFeedingAnimation::OnEnable() {
   if (characters.empty())
     throw std::invalid_argument("[CharacterFeedingAnimation] Список персонажей не задан");
-  listener_ = SeagullControllerAdvanced::OnFeedingPoint().Add([this] { Feed(); });
+  subscriptions_.Listen(SeagullControllerAdvanced::OnFeedingPoint(), [this] { Feed(); });
 }
 
-void CharacterFeedingAnimation::OnDisable() {
-  SeagullControllerAdvanced::OnFeedingPoint().Remove(listener_);
-  listener_ = 0;
-}
+void CharacterFeedingAnimation::OnDisable() { subscriptions_.Clear(); }
 
 void CharacterFeedingAnimation::Feed() {
   auto* mission = MissionAnimatorController::Instance();

@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/characters/SpineCharacterStateController.h"
+#include "game/core/EventSubscriptions.h"
 
 class CharacterFeedingAnimation : public engine::Component {
  public:
@@ -24,5 +25,5 @@ class CharacterFeedingAnimation : public engine::Component {
  private:
   void Feed();
 
-  int listener_ = 0;
+  EventSubscriptions subscriptions_;
 };

@@ -23,19 +23,16 @@ engine::Event<>& SeagullControllerAdvanced::OnFeedingPoint() {
 }
 
 void SeagullControllerAdvanced::OnEnable() {
-  stepListener_ = MissionAnimatorController::OnScenarioStepChangeWithIndex().Add(
-      [this](int step) { OnScenarioStep(step); });
-  actionListener_ = MissionAnimatorController::OnCompleteActionChange().Add(
-      [this](int value) { OnCompleteAction(value); });
+  subscriptions_
+      .Listen(MissionAnimatorController::OnScenarioStepChangeWithIndex(),
+              [this](int step) { OnScenarioStep(step); })
+      .Listen(MissionAnimatorController::OnCompleteActionChange(),
+              [this](int value) { OnCompleteAction(value); });
   points_ = &pointsOverBoat;
   if (velocity <= 0) velocity = 1;
 }
 
-void SeagullControllerAdvanced::OnDisable() {
-  MissionAnimatorController::OnScenarioStepChangeWithIndex().Remove(stepListener_);
-  MissionAnimatorController::OnCompleteActionChange().Remove(actionListener_);
-  stepListener_ = actionListener_ = 0;
-}
+void SeagullControllerAdvanced::OnDisable() { subscriptions_.Clear(); }
 
 bool SeagullControllerAdvanced::StepTowards(engine::GameObject& goal, float step) {
   auto p = transform().position();

@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/core/EventSubscriptions.h"
 
 class SeagullControllerAdvanced : public engine::Component {
  public:
@@ -59,6 +60,5 @@ class SeagullControllerAdvanced : public engine::Component {
   int point_ = 0;
   engine::Handle<engine::GameObject> destination_;
   float waitTime_ = 0;
-  int stepListener_ = 0;
-  int actionListener_ = 0;
+  EventSubscriptions subscriptions_;
 };
