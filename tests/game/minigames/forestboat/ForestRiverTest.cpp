@@ -5,10 +5,10 @@
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/minigames/forestboat/ForestBoatTouchZone.h"
-#include "game/minigames/seaboat/BackgroundScroller.h"
 #include "game/minigames/forestboat/ScrollingBackround.h"
 #include "game/minigames/forestboat/SpawnFish.h"
 #include "game/minigames/forestboat/SpawnLog.h"
+#include "game/minigames/seaboat/BackgroundScroller.h"
 #include "tests/game/minigames/forestboat/ForestBoatTestSupport.h"
 
 namespace forestboat_test {
