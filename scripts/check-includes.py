@@ -33,7 +33,9 @@ GAME_SUBSYSTEMS = ["game/audio", "game/characters", "game/configs", "game/core",
                    "game/localization", "game/mission", "game/services", "game/ui"]
 MINIGAME_REACH = ENGINE + ["game/foundation", "game/mission", "game/characters", "game/audio",
                            "game/localization", "game/core/EventManager.h",
-                           "game/core/EventSubscriptions.h"]
+                           "game/core/EventSubscriptions.h",
+                           # The snowman family's yard keeps its records in the configuration.
+                           "game/configs/RootConfig.h", "game/configs/SnowmansData.h"]
 
 RULES = dict((area, below) for area, below in ENGINE_BELOW.items())
 RULES["game/foundation"] = ENGINE

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/configs/GameSettings.h"
+#include "game/configs/SnowmansData.h"
 #include "game/localization/LocalizationData.h"
 
 namespace Configs {
@@ -13,7 +14,7 @@ class RootConfig {
  public:
   GameSettings gameSettings;
   Localization::LocalizationData localizationData;
-  engine::Json snowmansData;  // the snowman mission's records, read by that mission
+  SnowmansData snowmansData;  // the winter yard's built snowmen
 
   static RootConfig* Instance() { return instance_.get(); }
   // Loads "RootConfig" (configs/RootConfig.json through the asset store). Broken pieces are

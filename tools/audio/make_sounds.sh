@@ -16,4 +16,13 @@ sox -n "${fmt[@]}" "$out/step_finished.wav" synth 0.9 pluck E5 pluck G#5 pluck B
 # A brighter arpeggio up to the octave, with a held top note and a little room.
 sox -n "${fmt[@]}" "$out/scene_finished.wav" synth 2.0 pluck C5 pluck E5 pluck G5 pluck C6 \
   pluck E6 delay 0 0.14 0.28 0.42 0.56 remix - reverb 25 fade q 0.005 2.0 0.8 norm -3
+# A splash in the water: a burst of low noise falling away.
+sox -n "${fmt[@]}" "$out/splash.wav" synth 0.45 brownnoise lowpass 1800 \
+  fade q 0.01 0.45 0.38 norm -5
+# A fishing reel winding in: quick ratchet clicks.
+sox -n "${fmt[@]}" "$out/reel.wav" synth 0.012 square 1400 fade q 0.001 0.012 0.008 pad 0 0.028 \
+  repeat 9 norm -8
+# A soft crunch of snow.
+sox -n "${fmt[@]}" "$out/snow.wav" synth 0.22 brownnoise lowpass 1800 fade q 0.01 0.22 0.15 \
+  norm -8
 for f in "$out"/*.wav; do echo "sounds: $(basename "$f") $(soxi -D "$f") s"; done

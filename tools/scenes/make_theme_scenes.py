@@ -5,6 +5,7 @@ airport and lighthouse, with the lighthouse room) and theme03.json (the snowy ya
   tools/scenes/make_theme_scenes.py
 """
 import os
+import sys
 
 import ui
 from ui import obj, ref, write
@@ -14,6 +15,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 SCENES = os.path.join(ROOT, "content", "scenes")
 BOB = {"type": "Animator", "controller": "anim/mission_icon.controller.json"}
 ROOM_X = 100  # the room lies far to the side of the title screen, each with its own camera
+sys.path.insert(0, os.path.join(ROOT, "tools", "missions"))
+import snowman as snowman_looks  # noqa: E402  the snowmen built in t3_snowman
 
 
 def poly(name, pos, points, color, order, **keys):
@@ -178,14 +181,39 @@ def pine(name, x, y, s=1.0, order=3):
              order + 1)], position=[x, y, 0])
 
 
-def snowman(name, x, y, order=6):
-    return obj(name, [], [
-        sprite("Base", (0, 0), (1.5, 1.5), "#FFFFFF", "Circle", order=order),
-        sprite("Middle", (0, 1.0), (1.1, 1.1), "#FFFFFF", "Circle", order=order + 1),
-        sprite("Head", (0, 1.75), (0.8, 0.8), "#FFFFFF", "Circle", order=order + 2),
-        poly("Nose", (0, 1.75), [[0, 0.05], [0.45, 0], [0, -0.08]], "#FF7043", order + 3),
-        sprite("Hat", (0, 2.2), (0.6, 0.35), "#E53935", radius=0.1, order=order + 3)],
-        position=[x, y, 0])
+def yard_figure(kind, scale=0.45):
+    """A snowman of the yard, looking like its kind in t3_snowman, with every hand variant."""
+    prefix = "yard%d" % kind
+    hands = [snowman_looks.hand_variant(h, prefix + "h", scale, active=(h == 0))
+             for h in range(len(snowman_looks.HANDS))]
+    parts = snowman_looks.body_parts(prefix + "b", scale) + \
+        snowman_looks.head_parts(kind, prefix, scale) + hands
+
+    def on_yard_layer(node):
+        # The yard draws on the title screen's own layer, below the family and the icons.
+        for c in node.get("components", []):
+            if c.get("type") == "SpriteRenderer":
+                c.pop("sortingLayerName", None)
+                c["sortingOrder"] = c["sortingOrder"] - 10
+        for child in node.get("children", []):
+            on_yard_layer(child)
+    for part in parts:
+        on_yard_layer(part)
+    name = "Snowman" + snowman_looks.SNOWMAN_KINDS[kind][0]
+    return obj(name, [{"type": "SnomanItemController", "snowManHands": [
+        ref(prefix + "h" + h) for h, _ in snowman_looks.HANDS]}], parts, id=prefix)
+
+
+def yard():
+    """The spots where the snowmen built in t3_snowman stand (two: the oldest makes room)."""
+    kinds = range(len(snowman_looks.SNOWMAN_KINDS))
+    spots = [obj("Spot0", [], position=[1.2, -1.55, 0], id="yardSpot0"),
+             obj("Spot1", [], position=[-5.0, -2.0, 0], id="yardSpot1")]
+    waiting = obj("Waiting", [], [yard_figure(k) for k in kinds], id="yardWaiting", active=False)
+    return obj("Yard", [{"type": "Theme3Data", "snowmanTransforms": [ref(s["id"]) for s in spots],
+                         "defaultSnowmanPos": ref("yardWaiting"),
+                         "snowmans": [ref("yard%d" % k, "SnomanItemController") for k in kinds]}],
+               spots + [waiting])
 
 
 def theme03():
@@ -213,7 +241,7 @@ def theme03():
         sprite("River", (5.8, -3.7), (5.5, 0.8), "#4FC3F7", "Ellipse", order=3),
         pine("Pine1", -7.4, 0.4, 1.2), pine("Pine2", -5.6, 0.0, 0.9), pine("Pine3", 3.4, 0.7, 1.1),
         pine("Pine4", 5.2, 0.3, 0.8), house, lantern,
-        snowman("Snowman1", 1.2, -2.6), snowman("Snowman2", -5.0, -3.1),
+        yard(),
         sprite("Table", (-7.0, -2.6), (1.8, 0.25), "#8D6E63", radius=0.08, order=6),
         sprite("Bowl", (-7.0, -2.2), (1.0, 0.55), "#FFB74D", "Ellipse", order=7), snow,
         figure("Masha", (-3.6, -3.4), "masha", "wave", 0.38, facing_right=True, skin="winter"),
