@@ -1,6 +1,7 @@
 #include "game/minigames/MiniGameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/minigames/airport/AirportTypes.h"
 #include "game/minigames/effects/EffectsTypes.h"
 #include "game/minigames/fishing/FishingTypes.h"
 #include "game/minigames/forestboat/ForestBoatTypes.h"
@@ -12,6 +13,7 @@
 
 // One line per family: each family registers its own components and behaviours.
 void RegisterMiniGameTypes(engine::TypeRegistry& registry) {
+  RegisterAirportTypes(registry);
   RegisterEffectsTypes(registry);
   RegisterFishingTypes(registry);
   RegisterPathTypes(registry);

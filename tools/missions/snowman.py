@@ -188,17 +188,18 @@ def construct(kind):
 def snowman_scene():
     templates = []
     for k, (name, *_rest) in enumerate(SNOWMAN_KINDS):
-        hands = [hand_variant(h, "t%dh" % k, active=(h == 0)) for h in range(len(HANDS))]
+        hands = [hand_variant(h, "t%dh" % k) for h in range(len(HANDS))]  # chosen later
         templates.append(obj("kind%d" % k, "Snowman" + name, components=[
             {"type": "SnomanItemController",
              "snowManHands": [ref("t%dh%s" % (k, HANDS[h][0])) for h in range(len(HANDS))]}],
             children=head_parts(k, "t%d" % k) + hands))
     builders = [card("builder%d" % i, "Builder" + who, CARD_X[i], 3 + i, "SelectCharacter", i,
-                     [pic("builderFace%d" % i, "Face", (0, 0), "pictures/ui/character_%s.png" % face,
-                          "face", 2.2, 31)])
+                     [pic("builderFace%d" % i, "Face", (0, 0),
+                          "pictures/ui/character_%s.png" % face, "face", 2.2, 31)])
                 for i, (who, face) in enumerate(BUILDERS)]
     kinds = [card("kindCard%d" % k, "Kind" + name, CARD_X[k], 6 + k, "SelectSnowman", k,
-                  head_parts(k, "c%d" % k, 1.15, 31)) for k, (name, *_r) in enumerate(SNOWMAN_KINDS)]
+                  head_parts(k, "c%d" % k, 1.15, 31))
+             for k, (name, *_r) in enumerate(SNOWMAN_KINDS)]
     hands = []
     for h, (name, code) in enumerate(HANDS):
         look = hand_variant(h, "c%dh" % h, 1.0, 31, active=True, spread=0.55)
@@ -306,11 +307,14 @@ def snowman_controller():
     ]
     states += waiting(2, [go("Step2Done", "nextStep")], "Step2Push")
     # 3 to 5: the three choices, one card each.
-    for step, key, names, first_id in ((3, "t3_snowman_step3", ["Builder" + b for b, _ in BUILDERS], 3),
-                                       (4, "t3_snowman_step4", ["Kind" + k[0] for k in SNOWMAN_KINDS], 6),
-                                       (5, "t3_snowman_step5", ["Hands" + h for h, _ in HANDS], 9)):
+    choices = ((3, ["Builder" + b for b, _ in BUILDERS], 3),
+               (4, ["Kind" + k[0] for k in SNOWMAN_KINDS], 6),
+               (5, ["Hands" + h for h, _ in HANDS], 9))
+    for step, names, first_id in choices:
+        key = "t3_snowman_step%d" % step
         done = "Step%dDone" % step
-        states.append(state("Step%d" % step, [instruction(key)], [go("Step%dWait" % step, exit_time=1)],
+        states.append(state("Step%d" % step, [instruction(key)],
+                            [go("Step%dWait" % step, exit_time=1)],
                             clip(0.2, curves=[show(n, True) for n in names])))
         states += waiting(step, [go(done, "isCorrectAction_%d" % (first_id + i))
                                       for i in range(3)])

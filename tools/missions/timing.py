@@ -66,7 +66,11 @@ def swing():
         {"type": "BoxCollider2D", "size": [2.6, 8.0], "offset": [0, 3.6], "isTrigger": True},
         {"type": "BoxResize", "pendulumController": ref("lantern", "PendulumController"),
          "scaleOnEnter": 1.15, "scaleDefault": 1}],
-        children=[pic("giftPicture", "Picture", (0, 0), PICTURES + "gift.png", 2.8, 10)])
+        children=[pic("giftPicture", "Picture", (0, 0), PICTURES + "gift.png", 2.8, 10),
+                  # A soft beam shows where over the box the lantern counts.
+                  obj("giftBeam", "Beam", pos=(0, 4.5), components=[
+                      shape("RoundedRectangle", "#3949AB", (2.6, 6.0), "MiddleLayer", 5,
+                            radius=0.6, outline="#7986CB")])])
     zones = [obj("zone%s" % side, side + "End", pos=(x, SWING_Y + 0.8), tag="sliderBounds",
                  components=[box((1.6, 3.0), trigger=True)])
              for side, x in (("Left", -SWING_X), ("Right", SWING_X))]
