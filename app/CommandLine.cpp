@@ -24,6 +24,8 @@ const char* CommandLineHelp() {
          "  --trace FILE          write one JSON line per observable event\n"
          "  --screenshot-dir DIR  where script screenshots go\n"
          "  --tour                headless: a short tour that takes screenshots\n"
+         "  --window              a script or the tour plays in a real window (SDL events,\n"
+         "                        drawing through the window) with the fixed frame clock\n"
          "  --seed N              seed the random generator\n"
          "  --lang ru|en          the device language\n"
          "  --platform NAME       the platform the game believes it runs on (e.g. Android)\n"
@@ -36,11 +38,9 @@ const char* CommandLineHelp() {
 }
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
-  std::map<std::string, bool*> flags = {{"--help", &out.help},
-                                        {"-h", &out.help},
-                                        {"--headless", &out.headless},
-                                        {"--tour", &out.tour},
-                                        {"--debug-overlay", &out.debugOverlay}};
+  std::map<std::string, bool*> flags = {
+      {"--help", &out.help}, {"-h", &out.help},         {"--headless", &out.headless},
+      {"--tour", &out.tour}, {"--window", &out.window}, {"--debug-overlay", &out.debugOverlay}};
   std::map<std::string, std::string*> texts = {{"--content", &out.contentDir},
                                                {"--data-dir", &out.dataDir},
                                                {"--script", &out.script},

@@ -10,6 +10,7 @@ struct CommandLine {
   bool help = false;
   bool headless = false;
   bool tour = false;          // headless: a short scripted look at the game
+  bool window = false;        // a script or the tour drives a real window instead
   bool debugOverlay = false;  // the developer overlay
   int frames = -1;            // headless: stop after this many frames (-1: until quit)
   int scene = 0;              // build index to start with

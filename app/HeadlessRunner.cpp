@@ -26,12 +26,17 @@ bool LoadScript(const std::string& path, automation::Script& script) {
 }
 }  // namespace
 
+bool LoadRunScript(const CommandLine& options, automation::Script& script, std::string& path) {
+  path = options.script;
+  if (path.empty() && options.tour)
+    path = std::string(BRIGHTWAY_DEFAULT_CONTENT_DIR) + "/automation/tour.txt";
+  return path.empty() || LoadScript(path, script);
+}
+
 int RunHeadless(const CommandLine& options) {
   automation::Script script;
-  std::string scriptPath = options.script;
-  if (scriptPath.empty() && options.tour)
-    scriptPath = std::string(BRIGHTWAY_DEFAULT_CONTENT_DIR) + "/automation/tour.txt";
-  if (!scriptPath.empty() && !LoadScript(scriptPath, script)) return 2;
+  std::string scriptPath;
+  if (!LoadRunScript(options, script, scriptPath)) return 2;
 
   GameSession session(options, /*headless=*/true);
   if (!session.Start()) return 1;

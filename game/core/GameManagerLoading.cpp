@@ -51,6 +51,8 @@ engine::Routine GameManager::WaitForSceneLoad(int buildIndex, engine::Scene** lo
     if (op->progress() >= 0.9f) op->SetAllowSceneActivation(true);
     co_await engine::NextFrame();
   }
+  // The held load reports 0.9 to the end: a finished load shows the whole title sign.
+  ProgressLoadingThemeBackGround(1.0f);
   if (op->failed() || !op->scene()) {
     // A document that could not be read still leaves an empty scene behind.
     if (op->scene()) engine().scenes().UnloadSceneAsync(op->scene());

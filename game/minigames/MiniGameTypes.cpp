@@ -6,6 +6,7 @@
 #include "game/minigames/fishing/FishingTypes.h"
 #include "game/minigames/forestboat/ForestBoatTypes.h"
 #include "game/minigames/path/PathTypes.h"
+#include "game/minigames/scroll/ScrollTypes.h"
 #include "game/minigames/seaboat/SeaBoatTypes.h"
 #include "game/minigames/seagull/SeagullTypes.h"
 #include "game/minigames/snowman/SnowmanTypes.h"
@@ -17,6 +18,7 @@ void RegisterMiniGameTypes(engine::TypeRegistry& registry) {
   RegisterEffectsTypes(registry);
   RegisterFishingTypes(registry);
   RegisterPathTypes(registry);
+  RegisterScrollTypes(registry);
   RegisterSeaBoatTypes(registry);
   RegisterSeagullTypes(registry);
   RegisterForestBoatTypes(registry);
