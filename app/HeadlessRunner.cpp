@@ -8,6 +8,7 @@
 #include "app/automation/ScriptRunner.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 
 namespace brightway {
 
@@ -38,6 +39,8 @@ int RunHeadless(const CommandLine& options) {
   std::string scriptPath;
   if (!LoadRunScript(options, script, scriptPath)) return 2;
 
+  // Another screen shape, to look at a layout as a tablet or a tall phone shows it.
+  if (options.screenWidth > 0) engine::Screen::SetSize(options.screenWidth, options.screenHeight);
   GameSession session(options, /*headless=*/true);
   if (!session.Start()) return 1;
   engine::Engine& engine = session.engine();

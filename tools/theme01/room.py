@@ -30,7 +30,7 @@ def theme_rewards():
 
 
 # Seats on the sofa (and Tobbel's basket), in character order.
-SEATS = [(-11.0, -2.0), (-9.2, -2.0), (-7.4, -2.0), (-5.6, -2.0), (-14.3, -3.3)]
+SEATS = [(-11.0, -2.2), (-9.2, -2.2), (-7.4, -2.2), (-5.6, -2.2), (-13.4, -3.3)]
 WALK_LINE = -3.6
 # Everything a child needs is in the one view the camera keeps (x from -4.5 - 10.8 on 4:3): the
 # characters walk only where they can be seen.
@@ -110,7 +110,9 @@ def rewards():
     per_row = 9
     for i, (item, sprite) in enumerate(theme_rewards()):
         x = -14.6 + (i % per_row) * 1.15
-        y = 3.6 - (i // per_row) * 1.35
+        # Low enough to clear the top panel's buttons on the widest screens, high enough to
+        # clear the heads of the family on the sofa.
+        y = 3.05 - (i // per_row) * 1.2
         items.append(obj("reward_" + item, "Reward_" + item, pos=(x, y), components=[
             {"type": "Animator", "controller": "anim/reward_item.controller.json"},
             {"type": "RewardItemController", "rewardID": item}, box((1.1, 1.1))],
@@ -119,7 +121,7 @@ def rewards():
                       outline="#B9770E")]),
                 obj("item_" + item, "Item", active=False, components=[
                     picture(sprite, (1.0, 1.0), "MiddleLayer", 2)])]))
-    boards = [obj("shelfBoard%d" % row, "ShelfBoard%d" % row, pos=(-10.0, 2.98 - row * 1.35),
+    boards = [obj("shelfBoard%d" % row, "ShelfBoard%d" % row, pos=(-10.0, 2.45 - row * 1.2),
                   components=[shape("Rectangle", "#935116", (10.4, 0.2), "BackLayer", 4)])
               for row in range(2)]
     return obj("rewardShelf", "RewardShelf", children=boards + items)
@@ -134,7 +136,7 @@ def room_scene():
                     obj("sofa", "Sofa", pos=(-8.3, -1.1), components=[
                         shape("RoundedRectangle", "#AF7AC5", (8.4, 2.4), "BackLayer", -5, radius=0.6,
                               outline="#76448A")]),
-                    obj("basket", "DogBasket", pos=(-14.6, -3.5), components=[
+                    obj("basket", "DogBasket", pos=(-13.4, -3.5), components=[
                         shape("Ellipse", "#D35400", (3.4, 1.2), "BackLayer", -5)])])
     floor = obj("floor", "Floor", pos=(0, -3.9), components=[
         shape("Rectangle", "#D9B38C", (44, 6.0), "BackLayer", -9), box((44, 3.4)),
