@@ -42,6 +42,7 @@
 #include "game/mission/triggers/ScreenTriggers.h"
 #include "game/mission/triggers/SelfDestruct.h"
 #include "game/mission/triggers/TappingControl.h"
+#include "game/mission/triggers/VerticalSwipeZone.h"
 #include "game/ui/buttons/UIButton.h"
 #include "game/ui/buttons/UIButtonEvent.h"
 #include "game/ui/panels/UICharacterIconController.h"
@@ -52,6 +53,7 @@
 #include "game/ui/popups/UIPopupWindowMissionEnd.h"
 #include "game/ui/popups/UIPopupWindowMissionLoading.h"
 #include "game/ui/popups/UIPopupWindowNewAward.h"
+#include "game/ui/popups/UIPopupWindowParentGate.h"
 #include "game/ui/popups/UIPopupWindowRewardsShowcase.h"
 #include "game/ui/screens/UIScreenSettings.h"
 #include "game/ui/screens/UIScreenThemeLoading.h"
@@ -104,6 +106,7 @@ void RegisterGameTypes() {
   r.Register<ResetDragDropPosition>("ResetDragDropPosition");
   r.Register<SelfDestruct>("SelfDestruct");
   r.Register<TappingControl>("TappingControl");
+  r.Register<VerticalSwipeZone>("VerticalSwipeZone");
   // Characters.
   r.Register<SpineCharacterStateController>("SpineCharacterStateController");
   r.Register<SpineCharacterNormalStateController>("SpineCharacterNormalStateController");
@@ -142,6 +145,7 @@ void RegisterGameTypes() {
   r.Register<UIPopupWindowMissionBegin>("UIPopupWindowMissionBegin");
   r.Register<UIPopupWindowMissionAbort>("UIPopupWindowMissionAbort");
   r.Register<UIPopupWindowNewAward>("UIPopupWindowNewAward");
+  r.Register<UIPopupWindowParentGate>("UIPopupWindowParentGate");
   r.Register<UIPopupWindowRewardsShowcase>("UIPopupWindowRewardsShowcase");
   r.Register<RewardShowcaseCell>("RewardShowcaseCell");
   RegisterMiniGameTypes(r);
