@@ -4,6 +4,7 @@
 #include "game/minigames/airport/AirportTypes.h"
 #include "game/minigames/effects/EffectsTypes.h"
 #include "game/minigames/fishing/FishingTypes.h"
+#include "game/minigames/fruitninja/FruitNinjaTypes.h"
 #include "game/minigames/giftbox/GiftBoxTypes.h"
 #include "game/minigames/path/PathTypes.h"
 #include "game/minigames/scroll/ScrollTypes.h"
@@ -15,6 +16,7 @@ void RegisterMiniGameTypes(engine::TypeRegistry& registry) {
   RegisterAirportTypes(registry);
   RegisterEffectsTypes(registry);
   RegisterFishingTypes(registry);
+  RegisterFruitNinjaTypes(registry);
   RegisterGiftBoxTypes(registry);
   RegisterPathTypes(registry);
   RegisterScrollTypes(registry);
