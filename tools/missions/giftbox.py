@@ -140,8 +140,8 @@ def gifts_scene():
     table = obj("table", "Table", pos=(0, -1.0), components=[
         {"type": "SpriteRenderer", "shape": "Rectangle", "color": "#8D6E63", "size": [19, 0.7],
          "sortingLayerName": "MiddleLayer", "sortingOrder": 2}])
-    tree_scale = 4.2 * 100.0 / 256
-    tree = obj("tree", "Tree", pos=(0, 3.2), scale=tree_scale, active=False,
+    tree_scale = 5.0 * 100.0 / 256
+    tree = obj("tree", "Tree", pos=(0, 2.4), scale=tree_scale, active=False,
                components=[picture(PICTURES + "tree.png", (1, 1), "MiddleLayer", 1)])
     party = [obj("party%d" % i, "Party%d" % i, pos=p, scale=2.0 * 100.0 / PIXELS, active=False,
                  components=[picture(PICTURES + "party.png", (1, 1), "MiddleLayer", 30)])
@@ -186,7 +186,8 @@ def gifts_controller():
         shown = [show("MissionUI/ProgressBar", True), show("MissionUI/GiftStrip", True)]
         states += [
             state("Box%d" % n, [instruction("t3_gifts_box")], [go(box_wait, exit_time=1)],
-                  clip(0.2, events=[character("Stand")], curves=palettes("box") + shown)),
+                  clip(0.2, events=[character("Stand")] if n == 1 else [],
+                       curves=palettes("box") + shown)),
             state(box_wait, transitions=[go(ribbon, "isActionAnyElement",
                                             "isCorrectAction_%d" % BOX_BUTTON)]),
             state(ribbon, [praise(), reset_flags()], [go(ribbon_wait, exit_time=1)],
@@ -198,7 +199,8 @@ def gifts_controller():
                   clip(1.2, events=[character("Happy.false")],
                        curves=[show(p, False) for p in BOX_TIME + RIBBON_TIME])),
         ]
-    watch = [show("Tree", True), show("Party0", True, 0.6), show("Party1", True, 1.0)]
+    watch = [show("MissionUI/GiftStrip", False), show("Tree", True), show("Party0", True, 0.6),
+             show("Party1", True, 1.0)]
     states += ending("t3_gifts_end", curves=watch)
     return controller([BOX_BUTTON, RIBBON_BUTTON], states)
 

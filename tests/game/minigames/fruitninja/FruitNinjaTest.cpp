@@ -53,13 +53,16 @@ class Slicing : public MissionTest {
   // A manager with one fruit template, one throw point pointing straight up, and the bowl's
   // marker at y 0 below its top at y 2.
   FruitNinjaManager* MakeManager(int scoreForWin, engine::Vec2 perWave) {
-    auto* pieces = engine::GameObject::Create("Pieces");
-    pieces->SetActive(false);
-    auto* fruit = engine::GameObject::Create("Apple");
-    fruit->SetActive(false);
-    fruit->AddComponent<engine::Rigidbody2D>();
-    fruit->AddComponent<engine::CircleCollider2D>()->SetIsTrigger(true);
-    fruit->AddComponent<Fruit>()->fruitSlicedPrefab = pieces;
+    // Templates are copied from their documents, as the scene's are.
+    auto node = engine::Json::parse(R"({"id": "set", "name": "Templates", "children": [
+      {"id": "pieces", "name": "Pieces", "active": false, "components": []},
+      {"id": "apple", "name": "Apple", "active": false, "components": [
+        {"type": "Rigidbody2D"}, {"type": "CircleCollider2D", "isTrigger": true},
+        {"type": "Fruit", "fruitSlicedPrefab": {"ref": "pieces"}}]}]})");
+    auto* set = engine_.scenes().InstantiateDocument(node, "test.json", nullptr, scene_);
+    auto* fruit = &set->transform().Find("Apple")->gameObject();
+    // A loaded scene knows its objects by id; the copies' references find them so.
+    scene_->RegisterId("pieces", &set->transform().Find("Pieces")->gameObject());
     auto* point = engine::GameObject::Create("Point");
     point->transform().SetPosition({0, -5, 0});
     marker_ = engine::GameObject::Create("SaladLevel");
@@ -135,6 +138,7 @@ TEST_F(Slicing, ASliceLeavesPiecesCountsOnceAndRaisesTheBowl) {
   blade->SetTag(Fruit::kBladeTag);
   auto* edge = blade->AddComponent<engine::CircleCollider2D>();
   auto* controller = fruit->GetComponent<Fruit>();
+  ASSERT_NE(controller->fruitSlicedPrefab.Get(), nullptr);
   controller->OnTriggerEnter2D(*other);  // not the blade: nothing
   EXPECT_FALSE(controller->isSliced());
   controller->OnTriggerEnter2D(*edge);
