@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/minigames/airport/AirportTypes.h"
+#include "game/minigames/berries/BerriesTypes.h"
 #include "game/minigames/effects/EffectsTypes.h"
 #include "game/minigames/fishing/FishingTypes.h"
 #include "game/minigames/fruitninja/FruitNinjaTypes.h"
@@ -14,6 +15,7 @@
 // One line per family: each family registers its own components and behaviours.
 void RegisterMiniGameTypes(engine::TypeRegistry& registry) {
   RegisterAirportTypes(registry);
+  RegisterBerriesTypes(registry);
   RegisterEffectsTypes(registry);
   RegisterFishingTypes(registry);
   RegisterFruitNinjaTypes(registry);
