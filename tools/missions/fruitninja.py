@@ -18,7 +18,10 @@ FRUITS = [("apple", "1f34e"), ("orange", "1f34a"), ("pear", "1f350"), ("peach", 
 FRUIT_SIZE = 2.4      # big, slow fruits a small finger finds easily
 THROW_Y = -8.6        # below the table's edge, out of sight
 THROWS = [(-8.0, -6), (-4.0, -3), (4.0, 3), (8.0, 6)]   # (x, tilt in degrees)
-BOWL = (0.0, -4.6)
+BOWL_SIZE = 4.4
+TABLE_TOP = -4.9
+BOWL = (0.0, TABLE_TOP + (249 - 128) / 256.0 * BOWL_SIZE)   # its bottom on the table
+SALAD_RISE = 1.7      # the salad starts this far down, hidden, and rises to fill the bowl
 
 
 def write_assets():
@@ -30,8 +33,17 @@ def write_assets():
         half = PIXELS // 2
         for side, box in (("left", (0, 0, half, PIXELS)), ("right", (half, 0, PIXELS, PIXELS))):
             img.crop(box).save(os.path.join(CONTENT, PICTURES + "%s_%s.png" % (name, side)))
-    render("1f963", PICTURES + "bowl.png", 256)
     render("1f957", PICTURES + "salad.png", 256)
+    # The salad picture's own bowl alone (its greys below the rim): drawn in front of the salad,
+    # which rises behind it from below the table's edge.
+    salad = Image.open(os.path.join(CONTENT, PICTURES + "salad.png")).convert("RGBA")
+    bowl = Image.new("RGBA", salad.size, (0, 0, 0, 0))
+    for y in range(140, salad.size[1]):
+        for x in range(salad.size[0]):
+            r, g, b, a = salad.getpixel((x, y))
+            if a and max(r, g, b) - min(r, g, b) < 40:
+                bowl.putpixel((x, y), (r, g, b, a))
+    bowl.save(os.path.join(CONTENT, PICTURES + "bowl.png"))
     for i, code in enumerate(("1f34e", "1f34a", "1f957"), 1):
         render(code, "pictures/rewards/t3_salad_%d.png" % i, 256)
 
@@ -86,14 +98,14 @@ def salad_scene():
               for i, (x, _) in enumerate(THROWS)]
     for p, (_, tilt) in zip(points, THROWS):
         p["rotation"] = tilt
-    bowl_scale = 4.6 * 100.0 / 256
+    bowl_scale = BOWL_SIZE * 100.0 / 256
     bowl = obj("bowl", "Bowl", pos=BOWL, scale=bowl_scale, components=[
-        picture(PICTURES + "bowl.png", (1, 1), "MiddleLayer", 12)])
+        picture(PICTURES + "bowl.png", (1, 1), "MiddleLayer", 34)])
     # The salad rises from inside the bowl (drawn behind it) to its top.
-    salad = obj("salad", "Salad", pos=(BOWL[0], BOWL[1] - 1.6), scale=3.4 * 100.0 / 256,
-                components=[picture(PICTURES + "salad.png", (1, 1), "MiddleLayer", 11)])
-    top = obj("saladTop", "SaladTop", pos=(BOWL[0], BOWL[1] + 0.6))
-    table = obj("table", "Table", pos=(0, -6.4), components=[
+    salad = obj("salad", "Salad", pos=(BOWL[0], BOWL[1] - SALAD_RISE), scale=bowl_scale,
+                components=[picture(PICTURES + "salad.png", (1, 1), "MiddleLayer", 28)])
+    top = obj("saladTop", "SaladTop", pos=BOWL)
+    table = obj("table", "Table", pos=(0, TABLE_TOP - 1.5), components=[
         {"type": "SpriteRenderer", "shape": "Rectangle", "color": "#A1887F", "size": [30, 3.0],
          "sortingLayerName": "MiddleLayer", "sortingOrder": 30}])
     holder = obj("fruitHolder", "Fruits")
