@@ -25,7 +25,9 @@ SWATCH = 1.9          # a colour button, well over a tenth of the screen's heigh
 PALETTE_Y = -4.3
 BOX_PALETTE_X = [-5.8 + 2.1 * i for i in range(5)]
 RIBBON_PALETTE_X = [5.2, 7.3, 9.4]
-BOX_BUTTON, RIBBON_BUTTON = 1, 2   # the element ids the buttons report
+# The element ids the buttons report: 1 to 5 the box colours, 6 to 8 the ribbon colours.
+BOX_BUTTONS = list(range(1, 6))
+RIBBON_BUTTONS = list(range(6, 9))
 
 
 def split_gift(part, target):
@@ -95,10 +97,10 @@ def panel_gift(i):
             rect((0.5, 0.5), (96, 96)), ribbon])])
 
 
-def palette(object_id, name, xs, path, colours, element_id, op):
+def palette(object_id, name, xs, path, colours, element_ids, op):
     """The colour buttons; each paints through the manager and reports its element id."""
     buttons = []
-    for i, (x, colour) in enumerate(zip(xs, colours), 1):
+    for i, (x, colour, element_id) in enumerate(zip(xs, colours, element_ids), 1):
         look, scale = tinted(path, colour, SWATCH, 40)
         buttons.append(obj("%s%d" % (object_id, i), "%s%d" % (name, i), pos=(x, PALETTE_Y),
                            scale=scale, components=[
@@ -149,11 +151,11 @@ def gifts_scene():
     gifts = obj("gifts", "Gifts", children=[scene_gift(i) for i in range(BOXES)])
     buttons = [
         palette("boxPalette", "BoxColour", BOX_PALETTE_X, PICTURES + "box.png", BOX_COLOURS,
-                BOX_BUTTON, "PaintBoxByColor"),
+                BOX_BUTTONS, "PaintBoxByColor"),
         asleep("boxPaletteAsleep", "BoxColourAsleep", BOX_PALETTE_X, PICTURES + "box.png",
                BOX_COLOURS),
         palette("ribbonPalette", "RibbonColour", RIBBON_PALETTE_X, PICTURES + "ribbon.png",
-                RIBBON_COLOURS, RIBBON_BUTTON, "PaintRibbonByColor"),
+                RIBBON_COLOURS, RIBBON_BUTTONS, "PaintRibbonByColor"),
         asleep("ribbonPaletteAsleep", "RibbonColourAsleep", RIBBON_PALETTE_X,
                PICTURES + "ribbon.png", RIBBON_COLOURS),
     ]
@@ -188,12 +190,13 @@ def gifts_controller():
             state("Box%d" % n, [instruction("t3_gifts_box")], [go(box_wait, exit_time=1)],
                   clip(0.2, events=[character("Stand")] if n == 1 else [],
                        curves=palettes("box") + shown)),
-            state(box_wait, transitions=[go(ribbon, "isActionAnyElement",
-                                            "isCorrectAction_%d" % BOX_BUTTON)]),
+            state(box_wait, transitions=[go(ribbon, "isActionAnyElement", "isCorrectAction_%d" % b)
+                                         for b in BOX_BUTTONS]),
             state(ribbon, [praise(), reset_flags()], [go(ribbon_wait, exit_time=1)],
                   clip(1.2, events=[character("Happy.false")], curves=palettes("ribbon"))),
             state(ribbon_wait, [instruction("t3_gifts_ribbon")],
-                  [go(done, "isActionAnyElement", "isCorrectAction_%d" % RIBBON_BUTTON)]),
+                  [go(done, "isActionAnyElement", "isCorrectAction_%d" % b)
+                   for b in RIBBON_BUTTONS]),
             state(done, [praise(), reset_flags()],
                   [go("Box%d" % (n + 1) if n < BOXES else "Final", exit_time=1)],
                   clip(1.2, events=[character("Happy.false")],
@@ -202,7 +205,7 @@ def gifts_controller():
     watch = [show("MissionUI/GiftStrip", False), show("Tree", True), show("Party0", True, 0.6),
              show("Party1", True, 1.0)]
     states += ending("t3_gifts_end", curves=watch)
-    return controller([BOX_BUTTON, RIBBON_BUTTON], states)
+    return controller(BOX_BUTTONS + RIBBON_BUTTONS, states)
 
 
 MISSIONS = {
