@@ -5,10 +5,13 @@
 #include "game/minigames/berries/BerriesTypes.h"
 #include "game/minigames/effects/EffectsTypes.h"
 #include "game/minigames/fishing/FishingTypes.h"
+#include "game/minigames/forestboat/ForestBoatTypes.h"
 #include "game/minigames/fruitninja/FruitNinjaTypes.h"
 #include "game/minigames/giftbox/GiftBoxTypes.h"
 #include "game/minigames/path/PathTypes.h"
 #include "game/minigames/scroll/ScrollTypes.h"
+#include "game/minigames/seaboat/SeaBoatTypes.h"
+#include "game/minigames/seagull/SeagullTypes.h"
 #include "game/minigames/snowman/SnowmanTypes.h"
 #include "game/minigames/timing/TimingTypes.h"
 
@@ -22,6 +25,9 @@ void RegisterMiniGameTypes(engine::TypeRegistry& registry) {
   RegisterGiftBoxTypes(registry);
   RegisterPathTypes(registry);
   RegisterScrollTypes(registry);
+  RegisterSeaBoatTypes(registry);
+  RegisterSeagullTypes(registry);
+  RegisterForestBoatTypes(registry);
   RegisterSnowmanTypes(registry);
   RegisterTimingTypes(registry);
 }
