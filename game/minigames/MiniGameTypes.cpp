@@ -6,6 +6,8 @@
 #include "game/minigames/effects/EffectsTypes.h"
 #include "game/minigames/fishing/FishingTypes.h"
 #include "game/minigames/forestboat/ForestBoatTypes.h"
+#include "game/minigames/fruitninja/FruitNinjaTypes.h"
+#include "game/minigames/giftbox/GiftBoxTypes.h"
 #include "game/minigames/path/PathTypes.h"
 #include "game/minigames/scroll/ScrollTypes.h"
 #include "game/minigames/seaboat/SeaBoatTypes.h"
@@ -19,6 +21,8 @@ void RegisterMiniGameTypes(engine::TypeRegistry& registry) {
   RegisterBerriesTypes(registry);
   RegisterEffectsTypes(registry);
   RegisterFishingTypes(registry);
+  RegisterFruitNinjaTypes(registry);
+  RegisterGiftBoxTypes(registry);
   RegisterPathTypes(registry);
   RegisterScrollTypes(registry);
   RegisterSeaBoatTypes(registry);

@@ -36,4 +36,7 @@ sox -n "${fmt[@]}" "$out/reel.wav" synth 0.012 square 1400 fade q 0.001 0.012 0.
 # A soft crunch of snow.
 sox -n "${fmt[@]}" "$out/snow.wav" synth 0.22 brownnoise lowpass 1800 fade q 0.01 0.22 0.15 \
   norm -8
+# A blade swishing through the air: a short band of noise sweeping down.
+sox -n "${fmt[@]}" "$out/swish.wav" synth 0.25 whitenoise bandpass 2400 1200 \
+  fade q 0.02 0.25 0.18 norm -10
 for f in "$out"/*.wav; do echo "sounds: $(basename "$f") $(soxi -D "$f") s"; done

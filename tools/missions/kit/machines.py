@@ -23,6 +23,8 @@ def when(*conditions):
     for c in conditions:
         if isinstance(c, str):
             out.append({"parameter": c})
+        elif isinstance(c, dict):  # a condition written out: {"parameter": ..., "greater": ...}
+            out.append(c)
         else:
             name, value = c
             out.append({"parameter": name, "equals": value})

@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/core/TypeRegistry.h"
+
+// The fruit-slicing game.
+void RegisterFruitNinjaTypes(engine::TypeRegistry& registry);
