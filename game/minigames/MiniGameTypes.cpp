@@ -1,6 +1,7 @@
 #include "game/minigames/MiniGameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/minigames/diving/DivingTypes.h"
 #include "game/minigames/effects/EffectsTypes.h"
 #include "game/minigames/fishing/FishingTypes.h"
 #include "game/minigames/path/PathTypes.h"
@@ -9,6 +10,7 @@
 
 // One line per family: each family registers its own components and behaviours.
 void RegisterMiniGameTypes(engine::TypeRegistry& registry) {
+  RegisterDivingTypes(registry);
   RegisterEffectsTypes(registry);
   RegisterFishingTypes(registry);
   RegisterPathTypes(registry);

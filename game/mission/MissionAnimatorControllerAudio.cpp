@@ -29,6 +29,11 @@ Configs::GameSettings* Settings() {
 }
 }  // namespace
 
+MissionAnimatorController::Clip MissionAnimatorController::LocalizedVoice(const std::string& key) {
+  auto* root = Configs::RootConfig::Instance();
+  return root ? LoadClip(root->localizationData.GetLocalizedAudio(key)) : nullptr;
+}
+
 void MissionAnimatorController::PlayAudio_Music(const Clip& clip) {
   if (auto* app = AudioController::Instance()) return app->PlayAudio_Music(clip);
   LocalPlayMusic(clip);
