@@ -155,6 +155,8 @@ class GameManager : public engine::Component, public GameFoundation::SingleInsta
   bool _isGameStart = false;
   Configs::ThemeDataSettings* _storedCurrentTheme = nullptr;
   Configs::MissionDataSettings* _storedCurrentMission = nullptr;
+  // The theme screen the current mission was chosen on: a mission ends back there.
+  CoreLibrary::ScreenState missionStartScreen_ = CoreLibrary::ScreenState::none;
   engine::Handle<engine::Animator> _openedPopupWindow;
   double loadingTimeCounter = 0;
   int themeSceneIndex_ = -1;
