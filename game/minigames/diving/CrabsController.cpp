@@ -12,7 +12,8 @@ void CrabsController::Describe(engine::TypeBuilder<CrabsController>& b) {
       .Field("speed", &C::speed)
       .Field("walkAnimation", &C::walkAnimation)
       .Field("biteAnimation", &C::biteAnimation)
-      .Field("moveAwayKey", &C::moveAwayKey);
+      .Field("moveAwayKey", &C::moveAwayKey)
+      .Field("biteCooldown", &C::biteCooldown);
 }
 
 void CrabsController::OnStart() {
@@ -38,9 +39,13 @@ void CrabsController::OnUpdate() {
   const float dt = engine().time().deltaTime();
   if (biteLeft_ > 0) {
     biteLeft_ -= dt;
-    if (biteLeft_ <= 0) Play(walkAnimation, true);
+    if (biteLeft_ <= 0) {
+      Play(walkAnimation, true);
+      cooldownLeft_ = biteCooldown;
+    }
     return;
   }
+  if (cooldownLeft_ > 0) cooldownLeft_ -= dt;
   auto* point = points[currentPoint_].Get();
   if (!point) return;
   engine::Vec3 here = transform().position();
@@ -54,7 +59,8 @@ void CrabsController::OnUpdate() {
 }
 
 void CrabsController::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (!ready_ || biteLeft_ > 0 || !other.gameObject().CompareTag(PlayerTag)) return;
+  if (!ready_ || biteLeft_ > 0 || cooldownLeft_ > 0 || !other.gameObject().CompareTag(PlayerTag))
+    return;
   auto* skeleton = skeleton_.Get();
   const auto length = skeleton ? skeleton->AnimationDuration(biteAnimation) : std::nullopt;
   // A bite with no length still stops the crab for a frame.

@@ -21,6 +21,9 @@ class CrabsController : public engine::Component {
   std::string walkAnimation = "walk";
   std::string biteAnimation = "bite";
   std::string moveAwayKey;
+  // Seconds after a bite during which the crab walks on and does not bite again, so a diver who
+  // keeps coming back does not hold it in place over a treasure for good.
+  float biteCooldown = 1.5f;
 
   bool isBiting() const { return biteLeft_ > 0; }
   int currentPoint() const { return currentPoint_; }
@@ -35,5 +38,6 @@ class CrabsController : public engine::Component {
   std::shared_ptr<engine::AudioClip> moveAwayClip_;
   int currentPoint_ = 0;
   float biteLeft_ = 0;
+  float cooldownLeft_ = 0;
   bool ready_ = false;
 };

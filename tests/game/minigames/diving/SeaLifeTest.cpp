@@ -68,6 +68,12 @@ TEST_F(SeaLife, ACrabPatrolsInALoopAndStopsToBite) {
   RunSeconds(0.1f);
   EXPECT_FALSE(crab->isBiting());
   EXPECT_EQ(o->GetComponent<engine::SkeletonAnimation>()->currentAnimationName(), "walk");
+  // Walking on, it does not bite again at once: a diver coming back cannot pin it down.
+  crab->OnTriggerEnter2D(*diverArea_);
+  EXPECT_FALSE(crab->isBiting());
+  RunSeconds(1.5f);
+  crab->OnTriggerEnter2D(*diverArea_);
+  EXPECT_TRUE(crab->isBiting());
 }
 
 TEST_F(SeaLife, ACrabChecksItsSettings) {
