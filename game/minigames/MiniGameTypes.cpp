@@ -1,19 +1,23 @@
 #include "game/minigames/MiniGameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/minigames/airport/AirportTypes.h"
 #include "game/minigames/diving/DivingTypes.h"
 #include "game/minigames/effects/EffectsTypes.h"
 #include "game/minigames/fishing/FishingTypes.h"
 #include "game/minigames/path/PathTypes.h"
+#include "game/minigames/scroll/ScrollTypes.h"
 #include "game/minigames/snowman/SnowmanTypes.h"
 #include "game/minigames/timing/TimingTypes.h"
 
 // One line per family: each family registers its own components and behaviours.
 void RegisterMiniGameTypes(engine::TypeRegistry& registry) {
+  RegisterAirportTypes(registry);
   RegisterDivingTypes(registry);
   RegisterEffectsTypes(registry);
   RegisterFishingTypes(registry);
   RegisterPathTypes(registry);
+  RegisterScrollTypes(registry);
   RegisterSnowmanTypes(registry);
   RegisterTimingTypes(registry);
 }

@@ -99,8 +99,9 @@ def state(name, behaviours=(), transitions=(), clip_doc=None):
     return s
 
 
-def ending(final_voice_key=None):
-    """The final stage (praise and the scene sound), then completion."""
+def ending(final_voice_key=None, curves=()):
+    """The final stage (praise and the scene sound), then completion; curves add something to
+    watch while it plays."""
     behaviours = [{"type": "AnimatorMissionFinalStage"},
                   {"type": "AnimatorPlayAudio", "isPlayOnEnter": True,
                    "isPlayDefaultFinishSceneSound": True}]
@@ -110,7 +111,8 @@ def ending(final_voice_key=None):
         behaviours.append(praise())
     return [
         state("Final", behaviours, [go("Complete", exit_time=1)],
-              clip(3.0, events=[character("Happy.false"), character("Wave.false", 1.4)])),
+              clip(3.0, events=[character("Happy.false"), character("Wave.false", 1.4)],
+                   curves=curves)),
         state("Complete", [{"type": "AnimatorMissionComplete"}]),
         state("Aborted"),
     ]

@@ -138,8 +138,12 @@ def rect(anchor, size, position=(0, 0), pivot=(0.5, 0.5)):
 
 
 def image(color, shape_kind="Rectangle", radius=0, filled=False, fill_method="Horizontal",
-          amount=1.0, raycast=False):
+          amount=1.0, raycast=False, sprite=None, outline=None, outline_width=6):
     i = {"type": "Image", "color": color, "shape": shape_kind, "raycastTarget": raycast}
+    if sprite:
+        i.update({"sprite": sprite, "preserveAspect": True})
+    if outline:
+        i.update({"outlineColor": outline, "outlineWidth": outline_width})
     if radius:
         i["cornerRadius"] = radius
     if filled:
@@ -174,11 +178,14 @@ def draggable(object_id, name, pos, element_id, target, look, radius=0.9, correc
 MISSION_ORIGIN = (0, 100)
 
 
-def mission_object(controller, children, first_step=1):
+def mission_object(controller, children, first_step=1, character_states=None):
+    """character_states: the entries the scenario's character operations address, when some
+    character of the scene stands outside the variants (spine_characters_states() otherwise)."""
     return obj("mission", "Mission", pos=MISSION_ORIGIN, components=[
         {"type": "Animator", "controller": controller},
         {"type": "MissionAnimatorController", "firstScenarioStep": first_step,
-         "characters": ref("characters"), "spineCharactersStates": spine_characters_states()}],
+         "characters": ref("characters"),
+         "spineCharactersStates": character_states or spine_characters_states()}],
         children=children)
 
 
@@ -200,3 +207,34 @@ def mission_scene(controller_path, children, ui, background, floor, extra_roots=
     roots = [mission_object(controller_path, mission_children), mission_camera(background),
              mission_audio()] + list(extra_roots)
     return {"objects": roots}
+
+
+def mission_characters_beside(pos, fixed, scale=0.75):
+    """The variants when some family members have a fixed part in the scene (Papa at the packing
+    machine): fixed maps a character index to the id of that figure's object, which carries its
+    own SpineCharacterNormalStateController. The variant at such an index stays empty, so the
+    child who chose that character sees the figure once, and the scenario's "All" operations
+    reach it. Returns (the characters container, the controller's spineCharactersStates)."""
+    variants, states = [], []
+    for i, (name, skeleton) in enumerate(FAMILY):
+        if i in fixed:
+            variants.append(obj("v%d" % i, name, active=False))
+            states.append({"spineCharacterStateController":
+                           ref(fixed[i], "SpineCharacterNormalStateController"), "character": name})
+            continue
+        variants.append(obj("v%d" % i, name, components=[
+            figure(name, skeleton, "FrontLayer", 2),
+            {"type": "SpineCharacterNormalStateController", "isPlayable": True,
+             "NormalStates": CHARACTER_STATES}], active=(i == 0)))
+        states.append({"spineCharacterStateController":
+                       ref("v%d" % i, "SpineCharacterNormalStateController"), "character": name})
+    return obj("characters", "Characters", pos=pos, scale=scale, children=variants), states
+
+
+def fixed_figure(object_id, name, index, pos, scale=0.75, extra=(), layer="FrontLayer", order=2):
+    """A family member standing at a fixed place of the scene, addressed by the scenario."""
+    fig_name, skeleton = FAMILY[index]
+    return obj(object_id, name, pos=pos, scale=scale, components=[
+        figure(fig_name, skeleton, layer, order),
+        {"type": "SpineCharacterNormalStateController", "isPlayable": True,
+         "NormalStates": CHARACTER_STATES}] + list(extra))

@@ -1,0 +1,7 @@
+#pragma once
+// The airport games' components and state behaviours.
+namespace engine {
+class TypeRegistry;
+}
+
+void RegisterAirportTypes(engine::TypeRegistry& registry);
