@@ -30,9 +30,10 @@ FLOOR = -5.3             # where the treasures lie
 GEAR = [  # element id, name, position, how it looks
     (1, "Mask", (-6.5, 2.0)), (2, "Suit", (-6.5, -2.6)), (3, "Flippers", (6.5, 2.0)),
     (4, "Tank", (6.5, -2.6))]
-TREASURES = [(5, "Shell", -12.5, "shell.png"), (6, "Gem", 2.5, "gem.png"),
-             (7, "Oyster", 17.5, "oyster.png")]
+TREASURES = [(5, "Shell", -7.5, "shell.png"), (6, "Gem", 2.5, "gem.png"),
+             (7, "Oyster", -17.5, "oyster.png")]
 CAN_X = 7.5
+BOAT = (15.5, 5.4)
 
 
 def write_assets():
@@ -116,7 +117,9 @@ def sea():
         art = "weed.png" if i % 2 == 0 else "coral.png"
         decor.append(obj("decor%d" % i, "Seaweed", pos=(x, -5.2), components=[
             picture(PICTURES + art, (2.2, 2.2), "BackLayer", -17)]))
-    decor.append(obj("boat", "Boat", pos=(-19, 6.4), components=[
+    # At the right end: the top left corner is the back button's, and a finger on the boat must
+    # never land on it.
+    decor.append(obj("boat", "Boat", pos=BOAT, components=[
         picture(PICTURES + "boat.png", (4, 4), "BackLayer", -16)]))
     return obj("backdrop", "Backdrop", components=[
         shape("Rectangle", "#1F74B8", (2 * WORLD_HALF + 30, 30), "BackLayer", -20),
@@ -236,7 +239,7 @@ def treasures():
 
 
 def back_zone():
-    return obj("boatZone", "BoatZone", pos=(-19, 1.5), active=False, components=[
+    return obj("boatZone", "BoatZone", pos=(BOAT[0], 1.5), active=False, components=[
         box((5, 12), trigger=True),
         {"type": "PlayerSideScreenDetection", "scenarioStep": 5, "smimmingZone": 1}],
         children=[obj("boatArrow", "Arrow", pos=(0, 2.2), components=[
@@ -254,7 +257,7 @@ def celebration():
     items = [obj("prize%d" % element_id, name + "Prize", pos=(-2.2 + 2.2 * i, 0), components=[
         picture(PICTURES + art, (1.8, 1.8), "FrontLayer", 9)])
         for i, (element_id, name, _, art) in enumerate(TREASURES)]
-    return obj("celebration", "Celebration", pos=(-15, -2), active=False,
+    return obj("celebration", "Celebration", pos=(BOAT[0] - 1.5, -2), active=False,
                components=[shower], children=items)
 
 
