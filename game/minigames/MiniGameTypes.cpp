@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/minigames/airport/AirportTypes.h"
+#include "game/minigames/berries/BerriesTypes.h"
 #include "game/minigames/diving/DivingTypes.h"
 #include "game/minigames/effects/EffectsTypes.h"
 #include "game/minigames/fishing/FishingTypes.h"
@@ -13,6 +14,7 @@
 // One line per family: each family registers its own components and behaviours.
 void RegisterMiniGameTypes(engine::TypeRegistry& registry) {
   RegisterAirportTypes(registry);
+  RegisterBerriesTypes(registry);
   RegisterDivingTypes(registry);
   RegisterEffectsTypes(registry);
   RegisterFishingTypes(registry);
