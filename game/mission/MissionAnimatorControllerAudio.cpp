@@ -10,6 +10,7 @@
 #include "game/configs/RootConfig.h"
 #include "game/mission/MissionAnimatorController.h"
 #include "game/mission/MissionAudioSourceController.h"
+#include "game/mission/support/LocalizedVoice.h"
 
 namespace {
 engine::AudioSource* LocalSource(
@@ -30,8 +31,7 @@ Configs::GameSettings* Settings() {
 }  // namespace
 
 MissionAnimatorController::Clip MissionAnimatorController::LocalizedVoice(const std::string& key) {
-  auto* root = Configs::RootConfig::Instance();
-  return root ? LoadClip(root->localizationData.GetLocalizedAudio(key)) : nullptr;
+  return LocalizedVoiceClip(key);
 }
 
 void MissionAnimatorController::PlayAudio_Music(const Clip& clip) {

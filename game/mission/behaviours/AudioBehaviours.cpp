@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/mission/MissionAnimatorController.h"
+#include "game/mission/support/LocalizedVoice.h"
 
 void AnimatorPlayAudio::Describe(engine::TypeBuilder<AnimatorPlayAudio>& b) {
   using A = AnimatorPlayAudio;
@@ -39,7 +40,7 @@ void AnimatorPlayAudio::PlayAudio() {
     return;
   }
   if (audioType == CoreLibrary::AudioType::Voice && !voiceKey.empty())
-    audioClip = MissionAnimatorController::LocalizedVoice(voiceKey);
+    audioClip = LocalizedVoiceClip(voiceKey);
   if (audioClip && isInstruction && audioType == CoreLibrary::AudioType::Voice)
     mission->PlayAudioWithDelay_Instruction(audioClip, delayPlay);
   else if (audioClip)
@@ -70,7 +71,7 @@ void AnimatorPlayMusicByKey::OnStateExit(engine::Animator&, const engine::Animat
 
 void AnimatorPlayMusicByKey::PlayMusic() {
   if (!audioClip && key.empty()) return;
-  audioClip = MissionAnimatorController::LocalizedVoice(key);
+  audioClip = LocalizedVoiceClip(key);
   if (!audioClip) return;
   if (auto* mission = MissionAnimatorController::Instance())
     mission->PlayAudioWithDelay(audioClip, CoreLibrary::AudioType::Music, delayPlay);
