@@ -53,6 +53,7 @@
 #include "game/ui/popups/UIPopupWindowMissionEnd.h"
 #include "game/ui/popups/UIPopupWindowMissionLoading.h"
 #include "game/ui/popups/UIPopupWindowNewAward.h"
+#include "game/ui/popups/UIPopupWindowParentGate.h"
 #include "game/ui/popups/UIPopupWindowRewardsShowcase.h"
 #include "game/ui/screens/UIScreenSettings.h"
 #include "game/ui/screens/UIScreenThemeLoading.h"
@@ -144,6 +145,7 @@ void RegisterGameTypes() {
   r.Register<UIPopupWindowMissionBegin>("UIPopupWindowMissionBegin");
   r.Register<UIPopupWindowMissionAbort>("UIPopupWindowMissionAbort");
   r.Register<UIPopupWindowNewAward>("UIPopupWindowNewAward");
+  r.Register<UIPopupWindowParentGate>("UIPopupWindowParentGate");
   r.Register<UIPopupWindowRewardsShowcase>("UIPopupWindowRewardsShowcase");
   r.Register<RewardShowcaseCell>("RewardShowcaseCell");
   RegisterMiniGameTypes(r);

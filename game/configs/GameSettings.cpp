@@ -20,6 +20,7 @@ void GameSettings::Describe(engine::StructBuilder<GameSettings>& b) {
       .Field("rewardItems", &GameSettings::rewardItems)
       .Field("playableCharacters", &GameSettings::playableCharacters)
       .Field("delayAutoStart", &GameSettings::delayAutoStart)
+      .Field("parentGateTypes", &GameSettings::parentGateTypes)
       .Field("openSprite", &GameSettings::openSprite)
       .Field("titleMusic", &GameSettings::titleMusic)
       .Field("keys_correctActionVoice", &GameSettings::keys_correctActionVoice)
@@ -27,6 +28,10 @@ void GameSettings::Describe(engine::StructBuilder<GameSettings>& b) {
       .Field("soundFinishAction", &GameSettings::soundFinishAction)
       .Field("soundFinishScene", &GameSettings::soundFinishScene)
       .Field("soundButtonClick", &GameSettings::soundButtonClick);
+}
+
+bool GameSettings::IsParentGated(CoreLibrary::ParentGateType type) const {
+  return std::find(parentGateTypes.begin(), parentGateTypes.end(), type) != parentGateTypes.end();
 }
 
 void GameSettings::LoadingGameData() {

@@ -18,6 +18,13 @@ class GameSettings {
   std::vector<RewardItemDataSettings> rewardItems;
   std::vector<CharacterSettings> playableCharacters;
   float delayAutoStart = 2;
+  // The actions that stand behind the parent gate. Loading a theme is not among them by default,
+  // so a child can always play; the settings and every outbound link are.
+  std::vector<CoreLibrary::ParentGateType> parentGateTypes = {
+      CoreLibrary::ParentGateType::Screen_Settings,
+      CoreLibrary::ParentGateType::PopupWindow_OurGames,
+      CoreLibrary::ParentGateType::Link_ContactUs, CoreLibrary::ParentGateType::Link_StorePage};
+  bool IsParentGated(CoreLibrary::ParentGateType type) const;
   std::string openSprite;
   std::string titleMusic;
   std::vector<std::string> keys_correctActionVoice;

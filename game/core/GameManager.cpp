@@ -42,6 +42,7 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& b) {
       .Field("popupWindow_NewAward", &G::popupWindow_NewAward)
       .Field("popupWindow_Game_Exit", &G::popupWindow_Game_Exit)
       .Field("popupWindow_Language", &G::popupWindow_Language)
+      .Field("popupWindow_ParentGate", &G::popupWindow_ParentGate)
       .Field("supportMailAddress", &G::supportMailAddress)
       .Field("storePageUrl", &G::storePageUrl)
       .Op("GameStart", &G::GameStart)

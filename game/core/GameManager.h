@@ -49,6 +49,7 @@ class GameManager : public engine::Component, public GameFoundation::SingleInsta
   engine::Handle<engine::Animator> popupWindow_NewAward;
   engine::Handle<engine::Animator> popupWindow_Game_Exit;
   engine::Handle<engine::Animator> popupWindow_Language;
+  engine::Handle<engine::Animator> popupWindow_ParentGate;
   // Addresses are settings: the support mail address and the game's store page.
   std::string supportMailAddress;
   std::string storePageUrl;
@@ -122,6 +123,9 @@ class GameManager : public engine::Component, public GameFoundation::SingleInsta
   void DeselectMission();
   void ProgressLoadingThemeBackGround(float loadingProgress);
   void Button_LikeTheGameListener() { Button_LikeTheGame(); }
+  // What the parent gate guards, done once the gate is passed (or at once when not gated).
+  void PerformGuarded(CoreLibrary::ParentGateType type, Configs::ThemeDataSettings* theme);
+  void HideParentGate();
   static void GameApplicationExit();
 
   engine::Routine LoadThemeRoutine(Configs::ThemeDataSettings* themeData);

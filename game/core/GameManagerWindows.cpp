@@ -1,6 +1,7 @@
 // The record of the open popup window, the confirm and back buttons, and the preset actions.
 #include <algorithm>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceServices.h"
 #include "game/audio/AudioController.h"
@@ -10,9 +11,11 @@
 #include "game/core/GameManager.h"
 #include "game/foundation/Dbg.h"
 #include "game/foundation/GameTrace.h"
+#include "game/services/FirebaseAnalyticEvents.h"
 #include "game/ui/popups/UIPopupWindowMissionEnd.h"
 #include "game/ui/popups/UIPopupWindowMissionLoading.h"
 #include "game/ui/popups/UIPopupWindowNewAward.h"
+#include "game/ui/popups/UIPopupWindowParentGate.h"
 #include "game/ui/popups/UIPopupWindowRewardsShowcase.h"
 #include "game/ui/screens/UIScreenSettings.h"
 
@@ -103,14 +106,59 @@ void GameManager::OpenAny() { RaisePopup(CoreLibrary::EventPopupWindow::OnOpen_A
 
 void GameManager::Open_PopupWindow_ParentalGate(CoreLibrary::ParentGateType parentGateType,
                                                 Configs::ThemeDataSettings* themeDataSettings) {
-  switch (parentGateType) {
+  auto* s = Settings();
+  if (s && !s->IsParentGated(parentGateType)) {
+    PerformGuarded(parentGateType, themeDataSettings);
+    return;
+  }
+  if (_openedPopupWindow) return;  // one window at a time; the gate never opens over another
+  Core::Services::FirebaseService::FirebaseAnalyticEvents::ParentalGateOpen(parentGateType);
+  auto* gate = UIPopupWindowParentGate::Instance();
+  if (!gate || !popupWindow_ParentGate) {
+    // Fail closed: without its gate an adults' action is not done at all.
+    engine::Log::Error("GameManager: the scene has no parent gate; " +
+                       engine::EnumToName(parentGateType) + " refused");
+    return;
+  }
+  RecordPopup(popupWindow_ParentGate);
+  RaisePopup(CoreLibrary::EventPopupWindow::OnOpen_Any_PopupWindow);
+  gate->WindowOpen([this, parentGateType, themeDataSettings](bool passed) {
+    engine::Log::Info("Parent gate " + engine::EnumToName(parentGateType) + ": " +
+                      (passed ? "passed" : "refused"));
+    // A pass has already gone back through the window record; a refusal leaves the child where
+    // they were, with the gate hidden.
+    if (passed)
+      PerformGuarded(parentGateType, themeDataSettings);
+    else
+      HideParentGate();
+  });
+}
+
+void GameManager::HideParentGate() {
+  if (!popupWindow_ParentGate || _openedPopupWindow != popupWindow_ParentGate) return;
+  SetTrigger(popupWindow_ParentGate, closeId_);
+  ClearPopupRecord();
+  RaisePopup(CoreLibrary::EventPopupWindow::OnClose_Any_PopupWindow);
+}
+
+void GameManager::PerformGuarded(CoreLibrary::ParentGateType type,
+                                 Configs::ThemeDataSettings* theme) {
+  auto* device = engine::DeviceServices::Current();
+  switch (type) {
     case CoreLibrary::ParentGateType::Screen_ThemeLoad:
-      LoadThemeScene(themeDataSettings);
+      LoadThemeScene(theme);
       break;
     case CoreLibrary::ParentGateType::Screen_Settings:
       Open_Screen_Settings();
       break;
     case CoreLibrary::ParentGateType::PopupWindow_OurGames:
+      break;
+    case CoreLibrary::ParentGateType::Link_ContactUs:
+      if (device)
+        (void)device->OpenURL(SupportMail() + FeedbackSubject(device->applicationVersion()));
+      break;
+    case CoreLibrary::ParentGateType::Link_StorePage:
+      if (device && !storePageUrl.empty()) (void)device->OpenURL(storePageUrl);
       break;
   }
 }
@@ -118,9 +166,13 @@ void GameManager::Open_PopupWindow_ParentalGate(CoreLibrary::ParentGateType pare
 void GameManager::CloseOpenedWindowHandler() {
   // The rate window's own component comes later; until then no rating is ever in progress, so
   // the window is always closed by its trigger.
+  bool gate = _openedPopupWindow && _openedPopupWindow == popupWindow_ParentGate;
   SetTrigger(_openedPopupWindow, closeId_);
   ClearPopupRecord();
   RaisePopup(CoreLibrary::EventPopupWindow::OnClose_Any_PopupWindow);
+  // Going back from the gate is a refusal; a gate that is passing has already answered.
+  if (gate)
+    if (auto* window = UIPopupWindowParentGate::Instance()) window->WindowClose();
 }
 
 void GameManager::Button_Confirm() {
@@ -183,9 +235,8 @@ void GameManager::Button_Back(bool isSystemTouch) {
 }
 
 void GameManager::Button_LikeTheGame() {
-  auto* device = engine::DeviceServices::Current();
-  if (device && !storePageUrl.empty()) (void)device->OpenURL(storePageUrl);
   Button_Back(false);
+  Open_PopupWindow_ParentalGate(CoreLibrary::ParentGateType::Link_StorePage, nullptr);
 }
 
 std::string GameManager::SupportMail() const {
@@ -199,9 +250,7 @@ std::string GameManager::FeedbackSubject(const std::string& applicationVersion) 
 }
 
 void GameManager::Button_Feedback() {
-  auto* device = engine::DeviceServices::Current();
-  if (!device) return;
-  (void)device->OpenURL(SupportMail() + FeedbackSubject(device->applicationVersion()));
+  Open_PopupWindow_ParentalGate(CoreLibrary::ParentGateType::Link_ContactUs, nullptr);
 }
 
 void GameManager::Button_MusicOnOF() {

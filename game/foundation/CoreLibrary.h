@@ -42,10 +42,13 @@
   X(Feedback, 8)                         \
   X(LikeTheGame, 9)                      \
   X(Language, 10)
+// Every outbound link stands behind the parent gate too: the feedback mail and the store page.
 #define CORE_LIBRARY_PARENT_GATE_TYPE(X) \
   X(Screen_ThemeLoad, 0)                 \
   X(Screen_Settings, 1)                  \
-  X(PopupWindow_OurGames, 3)
+  X(PopupWindow_OurGames, 3)             \
+  X(Link_ContactUs, 4)                   \
+  X(Link_StorePage, 5)
 #define CORE_LIBRARY_BANNER_POSITION(X) \
   X(off, 0)                             \
   X(Top, 1)                             \

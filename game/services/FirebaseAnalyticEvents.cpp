@@ -22,6 +22,14 @@ void FirebaseAnalyticEvents::OpenRewardWindow(CoreLibrary::ThemeTitle callfrom) 
   Send("RewardWindow_open", {{"Open_from", from}});
 }
 
+void FirebaseAnalyticEvents::ParentalGateOpen(CoreLibrary::ParentGateType type) {
+  Send("ParentalGate_Open", {{"Open_from", engine::EnumToName(type)}});
+}
+
+void FirebaseAnalyticEvents::ParentalGateClosed(const std::string& result) {
+  Send("ParentalGate_Close", {{"Result", result}});
+}
+
 void FirebaseAnalyticEvents::Send(const std::string& name, const engine::Json& params) {
   GameFoundation::GameTrace::Write("analytics",
                                    {{"service", "sdk"}, {"name", name}, {"params", params}});

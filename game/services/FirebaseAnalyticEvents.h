@@ -22,6 +22,11 @@ class FirebaseAnalyticEvents {
   // "RewardWindow_open" with "Open_from": "TitleScreen" for none, else the theme's name.
   static void OpenRewardWindow(CoreLibrary::ThemeTitle callfrom);
 
+  // "ParentalGate_Open" with "Open_from": the guarded action's ParentGateType name.
+  static void ParentalGateOpen(CoreLibrary::ParentGateType type);
+  // "ParentalGate_Close" with "Result": "Success", "Fail" or "Close".
+  static void ParentalGateClosed(const std::string& result);
+
   static void Send(const std::string& name, const engine::Json& params);
 };
 

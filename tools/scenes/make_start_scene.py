@@ -61,7 +61,8 @@ def animated(id, name, children, controller, components=()):
     return obj(name, comps, children, id=id)
 
 
-CLICKABLE = {"UIButtonPreset", "UIButtonLanguage", "UIButtonRewardsOpen", "UIButtonEvent"}
+CLICKABLE = {"UIButtonPreset", "UIButtonLanguage", "UIButtonRewardsOpen", "UIButtonEvent",
+             "UIButtonPressed"}
 
 
 def window(id, name, size, children, component=None):
@@ -126,6 +127,7 @@ def game_manager():
         "popupWindow_NewAward": a("newAwardWindow"),
         "popupWindow_Game_Exit": a("gameExitWindow"),
         "popupWindow_Language": a("languageWindow"),
+        "popupWindow_ParentGate": a("parentGateWindow"),
         "supportMailAddress": "support@brightway.example",
         "storePageUrl": "https://store.example/apps/brightway"}], id="gm")
 
@@ -384,6 +386,43 @@ def rate_window():
         back((140, -110), "TEXT_No", width=220)])
 
 
+# The parent gate's looks: a colour word, its picture (Twemoji circles) and the colour the word
+# is written in, bright on the hint's dark strip.
+GATE_LOOKS = [("Red", "TEXT_ParentGate_Element1", "red", "#FF5252"),
+              ("Yellow", "TEXT_ParentGate_Element2", "yellow", "#FFEB3B"),
+              ("Green", "TEXT_ParentGate_Element3", "green", "#69F0AE"),
+              ("Blue", "TEXT_ParentGate_Element4", "blue", "#40C4FF"),
+              ("Purple", "TEXT_ParentGate_Element5", "purple", "#EA80FC")]
+
+
+def parent_gate_window():
+    """Press and hold the element of the named colour. Not spoken: only a reader passes. The
+    elements are larger than an eighth of the screen's height."""
+    def element(i):
+        gate = ref("parentGateWindow")
+        pressed = {"type": "UIButtonPressed",
+                   "OnPointerDownAction": [dict(target=gate, component="UIPopupWindowParentGate",
+                                                op="OnTouchDown", arg=ref("gateElement%d" % i))],
+                   "OnPointerUpAction": [dict(target=gate, component="UIPopupWindowParentGate",
+                                              op="OnTouchUp")]}
+        node = obj("GateElement%d" % i, [rect((-360 + 180 * (i - 1), -60), (150, 150)),
+                                         picture(raycast=True), pressed], id="gateElement%d" % i)
+        return node
+    hint = obj("HintStrip", [rect((0, 150), (900, 120)), shape("#263238", 24)], [
+        text("Hint", (0, 0), (860, 110), "", 40, "#FFFFFF", id="gateHint")])
+    close = button("CloseButton", (430, 240), (96, 96), RED, preset("Back"), [glyph("✕", 44)])
+    component = {"type": "UIPopupWindowParentGate", "hintLabel": ref("gateHint", "Label"),
+                 "key": "TEXT_ParentGate_PushTheButton", "touchTime": 2.0,
+                 "selectableElements": [{"displayName": n, "key": k,
+                                         "sprite": "pictures/ui/gate/%s.png" % f, "color": c}
+                                        for n, k, f, c in GATE_LOOKS],
+                 "touchableElements": [{"displayName": "Element%d" % i,
+                                        "HierarchyElement": ref("gateElement%d" % i, "Image")}
+                                       for i in range(1, 6)]}
+    return window("parentGateWindow", "ParentGateWindow", (1000, 600),
+                  [hint] + [element(i) for i in range(1, 6)] + [close], component)
+
+
 def loading_screen():
     studio = obj("StudioLogo", [rect((0, 0), (640, 320)), {"type": "CanvasGroup"}], [
         obj("Card", [rect((0, 0), (600, 300)), picture(),
@@ -428,7 +467,7 @@ def scene():
         title_background(), title_screen(), settings_screen(), bottom_panel(), top_panel(),
         theme_loading_screen(), mission_loading_window(), mission_end_window(),
         new_award_window(), reward_showcase_window(), game_exit_window(), language_window(),
-        rate_window(), loading_screen(),
+        rate_window(), parent_gate_window(), loading_screen(),
         obj("BlackScreen", [rect(full=True), shape("#000000")], id="blackScreen")])
     return {"objects": cameras() + [game_manager(), audio(),
                                     obj("LocalizationManager", [{"type": "LocalizationManager"}]),

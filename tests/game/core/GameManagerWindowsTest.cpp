@@ -191,6 +191,11 @@ TEST_F(WindowsTest, TheFeedbackSubjectIsTheNameAndTheVersionWithoutDots) {
     EXPECT_EQ(Main::GameManager::FeedbackSubject(version), subject) << version;
 
   auto& gm = Into(State::Settings);
+  // Gated, and this scene has no gate: the mail is refused, never sent unguarded.
+  gm.Button_Feedback();
+  EXPECT_TRUE(device_->openedLinks().empty());
+  EXPECT_TRUE(log_.Contains("GameManager: the scene has no parent gate; Link_ContactUs refused"));
+  settings().parentGateTypes.clear();
   gm.Button_Feedback();
   ASSERT_EQ(device_->openedLinks().size(), 1u);
   EXPECT_EQ(device_->openedLinks()[0],

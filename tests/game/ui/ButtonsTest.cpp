@@ -47,6 +47,9 @@ TEST_F(ButtonsTest, ClicksBeforeTheSplashAreIgnoredAndDoNotMoveTheThrottle) {
 
 TEST_F(ButtonsTest, PresetsCallTheFlow) {
   auto& gm = StartToTitle();
+  // With the gate switched off in the configuration the settings open at once (the gate's own
+  // tests cover the gated way).
+  settings().parentGateTypes.clear();
   auto* preset = engine::GameObject::Create("Preset")->AddComponent<UIButtonPreset>();
   preset->uiButtonPreset = CoreLibrary::UIButtonPreset::Settings;
   EXPECT_TRUE(preset->Click());
