@@ -159,6 +159,8 @@ class GameManager : public engine::Component, public GameFoundation::SingleInsta
   bool _isGameStart = false;
   Configs::ThemeDataSettings* _storedCurrentTheme = nullptr;
   Configs::MissionDataSettings* _storedCurrentMission = nullptr;
+  // The theme screen the current mission was chosen on: a mission ends back there.
+  CoreLibrary::ScreenState missionStartScreen_ = CoreLibrary::ScreenState::none;
   engine::Handle<engine::Animator> _openedPopupWindow;
   double loadingTimeCounter = 0;
   engine::Handle<engine::Scene> themeScene_;

@@ -145,6 +145,7 @@ void GameManager::SelectMission(Configs::MissionDataSettings* missionData) {
     return;
   }
   _storedCurrentMission = missionData;
+  missionStartScreen_ = screenState_;
   Open_PopupWindow_Mission_Loading(true);
 }
 
@@ -222,9 +223,12 @@ void GameManager::AfterMissionUnloaded(bool isAbort) {
   auto* s = Settings();
   switch (ActiveTheme()) {
     case Theme::Theme02: {
+      // The room shows a new reward; otherwise the child is back where the mission was chosen
+      // (a mission of the lighthouse room returns to the room, not to the harbour).
       bool rewardLeft = !isAbort && _storedCurrentMission && s &&
                         s->GetAvailableReward(_storedCurrentMission->missionSceneID);
-      ChangeScreenState(rewardLeft ? State::ThemeRoom : State::ThemeTitle);
+      bool startedInRoom = missionStartScreen_ == State::ThemeRoom;
+      ChangeScreenState(rewardLeft || startedInRoom ? State::ThemeRoom : State::ThemeTitle);
       break;
     }
     case Theme::Theme01:

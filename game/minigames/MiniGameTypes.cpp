@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/minigames/airport/AirportTypes.h"
 #include "game/minigames/berries/BerriesTypes.h"
+#include "game/minigames/diving/DivingTypes.h"
 #include "game/minigames/effects/EffectsTypes.h"
 #include "game/minigames/fishing/FishingTypes.h"
 #include "game/minigames/forestboat/ForestBoatTypes.h"
@@ -19,6 +20,7 @@
 void RegisterMiniGameTypes(engine::TypeRegistry& registry) {
   RegisterAirportTypes(registry);
   RegisterBerriesTypes(registry);
+  RegisterDivingTypes(registry);
   RegisterEffectsTypes(registry);
   RegisterFishingTypes(registry);
   RegisterFruitNinjaTypes(registry);

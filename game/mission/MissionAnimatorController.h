@@ -117,6 +117,8 @@ class MissionAnimatorController : public engine::Component,
   void ActivateHintByIndex(int hintIndex);
 
   // Audio: the application's controller when there is one, else the scene's own sources.
+  // The clip of a voice key in the current language; none for an unknown key.
+  static Clip LocalizedVoice(const std::string& key);
   void PlayAudio_Music(const Clip& clip);
   void PlayAudio_Voice(const Clip& clip);
   void PlayAudio_Sound(const Clip& clip);

@@ -10,6 +10,7 @@
 #include "game/configs/RootConfig.h"
 #include "game/mission/MissionAnimatorController.h"
 #include "game/mission/MissionAudioSourceController.h"
+#include "game/mission/support/LocalizedVoice.h"
 
 namespace {
 engine::AudioSource* LocalSource(
@@ -28,6 +29,10 @@ Configs::GameSettings* Settings() {
   return root ? &root->gameSettings : nullptr;
 }
 }  // namespace
+
+MissionAnimatorController::Clip MissionAnimatorController::LocalizedVoice(const std::string& key) {
+  return LocalizedVoiceClip(key);
+}
 
 void MissionAnimatorController::PlayAudio_Music(const Clip& clip) {
   if (auto* app = AudioController::Instance()) return app->PlayAudio_Music(clip);

@@ -8,7 +8,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from emoji import render  # noqa: E402
 from kit.machines import (character, clip, controller, ending, go, instruction,  # noqa: E402
                           next_step, praise, show, state)
-from kit.output import write  # noqa: E402
+from kit.output import content_path, write  # noqa: E402
+from kit.png import write_png  # noqa: E402
 from kit.parts import (CHARACTER_STATES, FAMILY, box, canvas, circle_area,  # noqa: E402
                        figure, image, mission_audio, mission_call, mission_camera, mission_object,
                        obj, picture, progress_bar, rect, ref, shape)
@@ -23,7 +24,7 @@ BIG_FISH = "skeletons/bigfish.json"
 # Art: (code point, file, pixel size).
 ART = [("1f41f", "fish_blue.png", 160), ("1f420", "fish_tropical.png", 160),
        ("1f421", "fish_puffer.png", 160), ("1f462", "boot.png", 200), ("1f6df", "ring.png", 200),
-       ("1f41f", "bigfish.png", 440), ("2601", "cloud.png", 300), ("1f31e", "sun.png", 300)]
+       ("1f41f", "bigfish.png", 440), ("1f31e", "sun.png", 300)]
 REWARDS = [("1f3a3", "t2_fishing_1.png"), ("1f420", "t2_fishing_2.png"), ("1f6df", "t2_fishing_3.png")]
 
 # Tuning: three quick taps a second win every pulling game (the tests hold the same values).
@@ -31,6 +32,7 @@ BIG_FISH_INCREASE, BIG_FISH_DECREASE = 6, 0.1
 RESCUE_INCREASE, RESCUE_DECREASE, RESCUE_VELOCITY = 0.08, 0.1, 0.6
 
 SURFACE = 0.8          # the water line
+WATER = "#3A8FD0"
 ROD_TIP = (-4.8, 4.8)  # where the line leaves the rod
 BOAT = (-8.5, 0.6)
 FALLEN = (7.0, -0.64)  # waist deep, right of the boat
@@ -41,10 +43,49 @@ def write_assets():
         render(code, PICTURES + name, size)
     for code, name in REWARDS:
         render(code, "pictures/rewards/" + name, 256)
+    write_hull(PICTURES + "hull.png")
+    write_rod(PICTURES + "rod.png")
     write(BIG_FISH, big_fish_skeleton(), "The big fish of " + MISSION + ".",
           "tools/missions/generate.py")
     write(FLOAT_MACHINE, float_machine(), "A fishing float: calm, biting, caught.",
           "tools/missions/generate.py")
+
+
+# Flat pictures rather than shapes: a picture that is not turned is the cheapest thing to draw.
+HULL_SIZE = (6.0, 1.5)    # world units; 100 pixels a unit
+ROD_FROM = (-0.75, 1.0)   # the hands, in the boat's frame
+
+
+def write_hull(relative):
+    w, h = HULL_SIZE
+
+    def pixel(x, y):
+        # A trapezoid, wider at the top, with a darker rim and a stripe.
+        inset = (1 - y) * 0.8 / w
+        if x < inset or x > 1 - inset:
+            return (0, 0, 0, 0)
+        edge = min(x - inset, 1 - inset - x) * w
+        if edge < 0.08 or y < 0.08 / h or y > 1 - 0.08 / h:
+            return (93, 46, 15, 255)
+        if 0.55 < y < 0.68:
+            return (245, 245, 245, 255)
+        return (160, 82, 45, 255)
+    write_png(content_path(relative), int(w * 100), int(h * 100), pixel)
+
+
+def write_rod(relative):
+    tip = (ROD_TIP[0] - BOAT[0], ROD_TIP[1] - BOAT[1])
+    x0, y0 = ROD_FROM
+    w, h = tip[0] - x0, tip[1] - y0
+
+    def pixel(x, y):
+        # Distance from the rod's line, tapering from the hands to the tip.
+        px, py = x * w, y * h
+        t = max(0.0, min(1.0, (px * w + py * h) / (w * w + h * h)))
+        dx, dy = px - t * w, py - t * h
+        width = 0.07 - 0.04 * t
+        return (110, 59, 31, 255) if dx * dx + dy * dy < width * width else (0, 0, 0, 0)
+    write_png(content_path(relative), int(w * 100), int(h * 100), pixel)
 
 
 # --- The big fish and the floats ------------------------------------------------------------
@@ -57,16 +98,17 @@ def big_fish_skeleton():
     return {
         "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
         "slots": [{"name": "body", "bone": "body", "attachment": "fish"}],
+        # It fights by tugging and swelling, not by turning: a turned picture costs far more to
+        # draw. Only the throw turns it over.
         "skins": {"default": {"body": {"fish": {"type": "picture", "picture": PICTURES + "bigfish.png",
                                                  "size": [4.4, 4.4]}}}},
         "animations": {
             "idle": {"duration": 2, "bones": {"body": {
-                "rotate": keys([(0, 0), (1, 4), (2, 0)]),
                 "translate": keys([(0, [0, 0]), (1, [0, -0.15]), (2, [0, 0])])}}},
             # Fighting on the line: quick turns and tugs.
             "action": {"duration": 0.5, "bones": {"body": {
-                "rotate": keys([(0, -12), (0.25, 12), (0.5, -12)]),
-                "translate": keys([(0, [0.3, 0]), (0.25, [-0.3, 0.1]), (0.5, [0.3, 0])])}}},
+                "scale": keys([(0, [1, 1]), (0.25, [1.08, 0.94]), (0.5, [1, 1])]),
+                "translate": keys([(0, [0.35, 0]), (0.25, [-0.35, 0.12]), (0.5, [0.35, 0])])}}},
             # Out of the water in an arc, turning over, into the boat.
             "throw": {"duration": 1.3, "bones": {"body": {
                 "translate": keys([(0, [0, 0]), (0.6, [-6, 7]), (1.3, [-10.5, 4.2])]),
@@ -113,12 +155,12 @@ def variants(group_id, names, animation, active_first=True):
 
 
 def sky():
-    return obj("backdrop", "Backdrop", components=[
-        shape("Rectangle", "#BFE6FF", (60, 30), "BackLayer", -20), box((60, 30))],
+    # The water is the camera's own background and the sky a band above it: full-screen pictures
+    # would only cost drawing time.
+    return obj("backdrop", "Backdrop", components=[box((60, 30))],
         children=[
             obj("sun", "Sun", pos=(9.5, 5.2), components=[picture(PICTURES + "sun.png", (2.4, 2.4), "BackLayer", -18)]),
-            obj("cloud1", "Cloud", pos=(0.5, 3.4), components=[picture(PICTURES + "cloud.png", (3.2, 3.2), "BackLayer", -18)]),
-            obj("cloud2", "Cloud", pos=(6.0, 4.6), components=[picture(PICTURES + "cloud.png", (2.4, 2.4), "BackLayer", -18)]),
+            obj("sky", "Sky", pos=(0, SURFACE + 3.5), components=[shape("Rectangle", "#BFE6FF", (30, 7), "BackLayer", -20)]),
             obj("sand", "Sand", pos=(0, -7.2), components=[shape("Rectangle", "#E9C98B", (60, 1.6), "BackLayer", -9)]),
         ])
 
@@ -163,7 +205,6 @@ def water():
                  fish_template("fishB", "Fish", "fish_tropical.png"),
                  fish_template("fishC", "Fish", "fish_puffer.png", facing_right=True)]
     return obj("water", "Water", pos=(0, SURFACE - 4), components=[
-        shape("Rectangle", "#3A8FD0", (60, 8), "BackLayer", -10),
         box((28, 8), trigger=True),
         {"type": "FishSpawner", "m_Fishs": [ref(t["id"]) for t in templates],
          "m_SpawnPositions": [ref(i) for i, _, _ in spawns], "startSpawnDelay": 0.5,
@@ -175,17 +216,16 @@ def water():
 
 
 def boat():
-    hull = shape("Polygon", "#A0522D", (6, 1.6), "FrontLayer", 6, outline="#5D2E0F")
-    hull["points"] = [[-3, 0.5], [3, 0.5], [2.2, -1.0], [-2.2, -1.0]]
-    rod = shape("Polygon", "#6E3B1F", (4, 4), "FrontLayer", 4)
+    hull = picture(PICTURES + "hull.png", HULL_SIZE, "FrontLayer", 6)
     tip = (ROD_TIP[0] - BOAT[0], ROD_TIP[1] - BOAT[1])
-    rod["points"] = [[-0.75, 1.05], [-0.6, 0.95], [tip[0] + 0.05, tip[1]], [tip[0] - 0.05, tip[1] + 0.05]]
+    rod = picture(PICTURES + "rod.png", (tip[0] - ROD_FROM[0], tip[1] - ROD_FROM[1]), "FrontLayer", 4)
+    rod_centre = ((tip[0] + ROD_FROM[0]) / 2, (tip[1] + ROD_FROM[1]) / 2)
     characters = obj("characters", "Characters", pos=(-0.9, -0.35), scale=0.55,
                      children=variants("v", FAMILY, "sit"))
     return obj("boat", "Boat", pos=BOAT, children=[
-        obj("hull", "Hull", components=[hull]),
+        obj("hull", "Hull", pos=(0, -0.25), components=[hull]),
         characters,
-        obj("rod", "Rod", components=[rod]),
+        obj("rod", "Rod", pos=rod_centre, components=[rod]),
         obj("rodTip", "RodTip", pos=tip),
         obj("fishInBoat", "FishInBoat", pos=(1.5, 0.7), active=False, scale=0.45, components=[
             picture(PICTURES + "bigfish.png", (1.8, 1.8), "FrontLayer", 5)]),
@@ -228,15 +268,17 @@ def floats():
 
 
 def tap_area(object_id, name, actions, extra=()):
-    """The water the child taps in the pulling games, clear of the top panel. An invisible cover
-    in front of the scene, so a fish swimming by never takes the tap."""
-    cover = shape("Rectangle", "#00000000", (24, 10), "FrontLayer", 40)
+    """The water the child taps in the pulling games, clear of the top panel. A speck of an
+    invisible picture on the front layer puts the area in front of the scene, so a fish swimming
+    by never takes the tap (a cover as large as the area would cost drawing time)."""
+    cover = shape("Rectangle", "#00000000", (0.01, 0.01), "FrontLayer", 40)
     return obj(object_id, name, pos=(0, -1.2), components=[cover, box((24, 10))] + list(extra) + [
         {"type": "InputTouchSender", "OnPushButton": actions}])
 
 
 def big_fish_game():
-    fish = obj("bigFish", "BigFish", pos=(2.5, -3.2), components=[
+    # Its mouth right below the rod's tip: the line hangs straight down.
+    fish = obj("bigFish", "BigFish", pos=(ROD_TIP[0] + 1.9, -3.2), components=[
         {"type": "SkeletonAnimation", "skeletonData": BIG_FISH, "initialAnimation": "idle",
          "loop": True, "sortingLayerName": "MiddleLayer", "sortingOrder": 6},
         {"type": "SpineAnimationControl", "idle": "idle", "action": "action",
@@ -308,7 +350,7 @@ def fishing_scene():
     children = [sky(), water(), boat()] + floats() + [big_fish_game(), fallen()]
     children += rescue_games() + [canvas("missionUI", "MissionUI", ui)]
     mission = mission_object("anim/t2_fishing.controller.json", children)
-    return {"objects": [mission, mission_camera("#BFE6FF"), mission_audio()]}
+    return {"objects": [mission, mission_camera(WATER), mission_audio()]}
 
 
 # --- The scenario ----------------------------------------------------------------------------

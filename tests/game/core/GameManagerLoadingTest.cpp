@@ -148,20 +148,25 @@ TEST_F(LoadingTest, AMissionWhoseSceneCannotLoadReturnsToTheThemeScreen) {
   EXPECT_FALSE(log_.Errors().empty());
 }
 
-TEST_F(LoadingTest, TheScreenAfterAMissionOfTheLighthouseDependsOnTheRewardLeft) {
+TEST_F(LoadingTest, TheScreenAfterAMissionOfTheLighthouseDependsOnTheRewardLeftAndWhereItBegan) {
   struct Case {
     const char* name;
+    bool fromRoom;
     bool rewardWonBefore;
     bool abort;
     State expected;
   };
-  for (const Case& c : {Case{"reward left", false, false, State::ThemeRoom},
-                        Case{"all won", true, false, State::ThemeTitle},
-                        Case{"aborted", false, true, State::ThemeTitle}}) {
+  // A reward to present opens the room; otherwise the child is back where the mission was chosen.
+  for (const Case& c : {Case{"title, reward left", false, false, false, State::ThemeRoom},
+                        Case{"title, all won", false, true, false, State::ThemeTitle},
+                        Case{"title, aborted", false, false, true, State::ThemeTitle},
+                        Case{"room, reward left", true, false, false, State::ThemeRoom},
+                        Case{"room, all won", true, true, false, State::ThemeRoom},
+                        Case{"room, aborted", true, false, true, State::ThemeRoom}}) {
     auto& gm = Restart();
     settings().GetRewardData("shell")->IsReceived = c.rewardWonBefore;
     GoToTheme(gm, "lighthouse");
-    gm.Open_Screen_Theme02_Room();
+    if (c.fromRoom) gm.Open_Screen_Theme02_Room();
     RunMission(gm, "t2_sea");
     if (c.abort)
       gm.Button_Back(false);
