@@ -83,8 +83,9 @@ def sea_backdrop():
             shape("Ellipse", "#D6EAF8", (1.6, 0.22), "BackLayer", -16)]) for i in range(10)]
         rows.append(obj("waves%d" % r, "WaveRow%d" % (r + 1), components=[
             {"type": "BackgroundScroller", "scrollSpeed": 3.0, "endScrollX": -4}], children=crests))
+    # Plain crests: an outline on a dozen large ellipses costs a millisecond a frame to draw.
     front = [obj("front%d" % i, "Wave", pos=(-16 + 3 * i, -5.6), components=[
-        shape("Ellipse", "#5DADE2", (3.2, 1.0), "FrontLayer", 20, outline="#D6EAF8", width=0.1)])
+        shape("Ellipse", "#5DADE2", (3.2, 1.0), "FrontLayer", 20)])
         for i in range(13)]
     rows.append(obj("frontWaves", "FrontWaves", components=[
         {"type": "WaveScroller", "scrollSpeed": 1.2, "endScrollX": -3}], children=front))
