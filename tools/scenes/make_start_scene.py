@@ -65,7 +65,7 @@ CLICKABLE = {"UIButtonPreset", "UIButtonLanguage", "UIButtonRewardsOpen", "UIBut
              "UIButtonPressed"}
 
 
-def window(id, name, size, children, component=None):
+def window(id, name, size, children, component=None, controller=None):
     """A popup: a dimmed screen, a panel that pops open with its pictures and texts, and the
     buttons on it as the window's own children."""
     def clickable(node):
@@ -76,7 +76,7 @@ def window(id, name, size, children, component=None):
     for c in direct:
         c.pop("direct", None)
     return animated(id, name, [dim(), panel(size, inner)] + direct,
-                    lambda names: make_anim.open_close(names, panel=""),
+                    controller or (lambda names: make_anim.open_close(names, panel="")),
                     [component] if component else [])
 
 
@@ -360,7 +360,7 @@ def game_exit_window():
     return window("gameExitWindow", "GameExitWindow", (620, 360), [
         text("Question", (0, 80), (560, 90), "", 42, BROWN, "TEXT_ExitGameQuestion"),
         confirm((-140, -80), "TEXT_Yes", GREEN, width=220),
-        back((140, -80), "TEXT_No", width=220)])
+        back((140, -80), "TEXT_No", width=220)], {"type": "UIWindowGameExit"})
 
 
 def language_window():
@@ -372,18 +372,37 @@ def language_window():
         text("Title", (0, 140), (560, 70), "", 42, BROWN, "TEXT_Language"),
         choice("RuButton", "RU", "pictures/localization/ru/icon.png"),
         choice("EnButton", "EN", "pictures/localization/en/icon.png"),
-        back((0, -150), "TEXT_Ok", width=220)])
+        back((0, -150), "TEXT_Ok", width=220)], {"type": "UIPopupWindowLanguage"})
 
 
 def rate_window():
+    """Five stars to choose from, and a rate button that stays grey and dead until one is lit."""
+    rate = ref("rateWindow")
+
+    def star(i):
+        call = dict(target=rate, component="UIPopupWindowRate", op="SelectStar", arg=i)
+        return obj("Star%d" % (i + 1), [rect((-220 + 110 * i, 10), (100, 100)),
+                                         picture("pictures/ui/star.png", "#BDBDBD", raycast=True),
+                                         {"type": "UIButtonEvent", "OnPushButton": [call]}],
+                   id="rateStar%d" % (i + 1))
+    rate_button = obj("RateButton", [
+        rect((-140, -110), (220, 96)),
+        shape("#BDBDBD", 30, outline="#FFFFFFCC", outline_width=5),
+        {"type": "UIButtonEvent", "OnPushButton": [
+            dict(target=rate, component="UIPopupWindowRate", op="Button_Rate")]}], [
+        # A darker plate under the label, so the label reads while it shares the button's grey.
+        obj("Plate", [rect((0, 0), (190, 70)), shape("#00000038", 24, raycast=False)]),
+        text("Label", (0, 0), (200, 80), "", 34, "#FFFFFF", "TEXT_Rate", id="rateLabel")],
+        id="rateButton")
+    component = {"type": "UIPopupWindowRate", "btn_Rate": ref("rateButton", "Image"),
+                 "lbl_Rate": ref("rateLabel", "Label"), "clr_Inactive": "#BDBDBD",
+                 "clr_btn_Active": GREEN, "clr_lbl_Active": "#FFFFFF",
+                 "stars": [ref("rateStar%d" % i, "Image") for i in range(1, 6)],
+                 "clr_Stars_Inactive": "#BDBDBD", "clr_Stars_Active": "#FFC107"}
     return window("rateWindow", "RateWindow", (620, 400), [
-        text("Question", (0, 110), (560, 90), "", 40, BROWN, "TEXT_LikeTheGame"),
-        text("Stars", (0, 10), (500, 90), "★★★★★", 72, YELLOW),
-        obj("RateButton", [rect((-140, -110), (220, 96)), shape(GREEN, 30, outline="#FFFFFFCC",
-                                                                outline_width=5),
-                           preset("Confirm")],
-            [text("Label", (0, 0), (200, 80), "", 34, "#FFFFFF", "TEXT_Rate")]),
-        back((140, -110), "TEXT_No", width=220)])
+        text("Question", (0, 125), (560, 90), "", 40, BROWN, "TEXT_LikeTheGame")] +
+        [star(i) for i in range(5)] + [rate_button, back((140, -110), "TEXT_No", width=220)],
+        component, controller=make_anim.rate)
 
 
 # The parent gate's looks: a colour word, its picture (Twemoji circles) and the colour the word
