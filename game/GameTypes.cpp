@@ -47,6 +47,7 @@
 #include "game/ui/panels/UICharacterIconController.h"
 #include "game/ui/panels/UIControlPanelBottomController.h"
 #include "game/ui/panels/UIControlPanelTopController.h"
+#include "game/ui/panels/VoiceCaptions.h"
 #include "game/ui/popups/RewardShowcaseCell.h"
 #include "game/ui/popups/UIPopupWindowADS.h"
 #include "game/ui/popups/UIPopupWindowLanguage.h"
@@ -152,6 +153,7 @@ void RegisterGameTypes() {
   r.Register<UIPopupWindowLanguage>("UIPopupWindowLanguage");
   r.Register<UIPopupWindowADS>("UIPopupWindowADS");
   r.Register<UIWindowGameExit>("UIWindowGameExit");
+  r.Register<VoiceCaptions>("VoiceCaptions");
   r.Register<UIPopupWindowRewardsShowcase>("UIPopupWindowRewardsShowcase");
   r.Register<RewardShowcaseCell>("RewardShowcaseCell");
   RegisterMiniGameTypes(r);

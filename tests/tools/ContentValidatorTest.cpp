@@ -107,7 +107,9 @@ const BrokenContent kBrokenContent[] = {
       "configs/RootConfig.json at /localizationData/languageSettings/1/localizedImageData/1/file: "
       "file 'pictures/gone.png' does not exist",
       "configs/RootConfig.json at /localizationData/languageSettings/1/localizedAudioData/1/file: "
-      "no file given"}},
+      "no file given",
+      "configs/RootConfig.json at /localizationData/languageSettings/1/localizedAudioData/1/"
+      "description: no EN caption for voice key 'bye'"}},
     {"LocalizationInAFileOfItsOwn",
      [](ContentFixture& c) {
        English(c)["localizedTextData"].erase(3);

@@ -115,9 +115,11 @@ def settings(children):
          "transitions": [go("Still", [{"parameter": "Roll", "is": False}])]}]}
     params = [{"name": "Roll", "type": "bool"},
               {"name": "MusicOn", "type": "bool", "default": True},
-              {"name": "SoundOn", "type": "bool", "default": True}]
+              {"name": "SoundOn", "type": "bool", "default": True},
+              {"name": "CaptionsOn", "type": "bool", "default": False}]
     layers = [switch_layer("Music", "MusicOn", "MusicButton/Off"),
-              switch_layer("Sound", "SoundOn", "SoundButton/Off"), roll]
+              switch_layer("Sound", "SoundOn", "SoundButton/Off"),
+              switch_layer("Captions", "CaptionsOn", "CaptionsButton/Off"), roll]
     return open_close(children, panel="", extra_params=params, extra_layers=layers)
 
 

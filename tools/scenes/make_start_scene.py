@@ -182,16 +182,36 @@ def title_screen():
         lambda children: make_anim.title(children, names), [{"type": "UIScreenTitle"}])
 
 
-def switch(name, pos, color, symbol, operation):
-    return button(name, pos, (150, 150), color, preset(operation), [
-        glyph(symbol, 72),
-        obj("Off", [rect((0, 0), (150, 16)), shape("#D32F2F", 8, raycast=False)],
+def switch(name, pos, color, symbol, operation, size=150, behaviour=None):
+    return button(name, pos, (size, size), color, behaviour or preset(operation), [
+        glyph(symbol, 72 * size // 150),
+        obj("Off", [rect((0, 0), (size, 16)), shape("#D32F2F", 8, raycast=False)],
             rotation=-45, active=False)], ellipse=True)
 
 
-def speaker_switch(pos):
+def captions_switch(pos, size):
+    """Captions of every voice line, for children who hear little and for noisy rooms."""
+    call = dict(target=ref("settingsScreen"), component="UIScreenSettings",
+                op="Button_CaptionsOnOff")
+    node = switch("CaptionsButton", pos, GREEN, "CC", None, size,
+                  {"type": "UIButtonEvent", "OnPushButton": [call]})
+    return node
+
+
+def captions():
+    """The strip at the bottom that shows the words of the voice line that is playing."""
+    strip = obj("CaptionStrip", [rect((0, 18), (1160, 96), anchor=(0.5, 0), pivot=(0.5, 0)),
+                                 shape("#000000CC", 24, raycast=False)], [
+        text("Caption", (0, 0), (1120, 88), "", 32, "#FFFFFF", id="captionText")],
+        id="captionStrip", active=False)
+    return obj("Captions", canvas_components(50) + [
+        {"type": "VoiceCaptions", "strip": ref("captionStrip"),
+         "captionLabel": ref("captionText", "Label")}], [strip])
+
+
+def speaker_switch(pos, size=150):
     """The sound switch: a little loudspeaker drawn from shapes, with sound waves."""
-    node = switch("SoundButton", pos, PURPLE, "", "SoundOnOff")
+    node = switch("SoundButton", pos, PURPLE, "", "SoundOnOff", size)
     node["children"][0] = obj("Icon", [rect((0, 0), (100, 100))], [
         box("Body", (-22, 0), (22, 34), "#FFFFFF", 4),
         obj("Cone", [rect((-8, 0), (34, 34)), shape("#FFFFFF", 4, raycast=False)], rotation=45),
@@ -225,8 +245,9 @@ def settings_screen():
         obj("Version", [rect((-340, -265), (420, 40))] + label("", 24, "#8D6E63"), id="version"),
         credit_box]
     buttons = [
-        switch("MusicButton", (-430, 90), BLUE, "♫", "MusicOnOff"),
-        speaker_switch((-250, 90)),
+        switch("MusicButton", (-470, 90), BLUE, "♫", "MusicOnOff", 126),
+        speaker_switch((-340, 90), 126),
+        captions_switch((-210, 90), 126),
         button("FeedbackButton", (-340, -70), (330, 96), GREEN, preset("Feedback"), [
             text("Label", (0, 0), (310, 80), "", 32, "#FFFFFF", "TEXT_ContactUs")]),
         button("RateGameButton", (-340, -185), (330, 96), ORANGE, preset("LikeTheGame"), [
@@ -490,7 +511,7 @@ def scene():
         obj("BlackScreen", [rect(full=True), shape("#000000")], id="blackScreen")])
     return {"objects": cameras() + [game_manager(), audio(),
                                     obj("LocalizationManager", [{"type": "LocalizationManager"}]),
-                                    interface, debug_overlay()]}
+                                    interface, captions(), debug_overlay()]}
 
 
 def main():
