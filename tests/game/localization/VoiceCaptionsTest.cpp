@@ -43,7 +43,9 @@ TEST_F(LocalizationTest, CaptionsShowTheWordsOfThePlayingLineWhileTheSwitchIsOn)
     engine_.RunFrames(c.framesAfter);
     EXPECT_EQ(captions->shownCaption(), c.shown) << c.name;
     EXPECT_EQ(strip->activeSelf(), std::string(c.shown) != "") << c.name;
-    if (*c.shown) EXPECT_EQ(label->text(), c.shown) << c.name;
+    if (*c.shown) {
+      EXPECT_EQ(label->text(), c.shown) << c.name;
+    }
     controller_->StopAudio_Voice();
     engine_.RunFrame();
     EXPECT_FALSE(strip->activeSelf()) << c.name << ": a stopped line takes its words away";
