@@ -2,20 +2,28 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/minigames/airport/AirportTypes.h"
+#include "game/minigames/berries/BerriesTypes.h"
 #include "game/minigames/effects/EffectsTypes.h"
 #include "game/minigames/fishing/FishingTypes.h"
+#include "game/minigames/forestboat/ForestBoatTypes.h"
 #include "game/minigames/path/PathTypes.h"
 #include "game/minigames/scroll/ScrollTypes.h"
+#include "game/minigames/seaboat/SeaBoatTypes.h"
+#include "game/minigames/seagull/SeagullTypes.h"
 #include "game/minigames/snowman/SnowmanTypes.h"
 #include "game/minigames/timing/TimingTypes.h"
 
 // One line per family: each family registers its own components and behaviours.
 void RegisterMiniGameTypes(engine::TypeRegistry& registry) {
   RegisterAirportTypes(registry);
+  RegisterBerriesTypes(registry);
   RegisterEffectsTypes(registry);
   RegisterFishingTypes(registry);
   RegisterPathTypes(registry);
   RegisterScrollTypes(registry);
+  RegisterSeaBoatTypes(registry);
+  RegisterSeagullTypes(registry);
+  RegisterForestBoatTypes(registry);
   RegisterSnowmanTypes(registry);
   RegisterTimingTypes(registry);
 }
