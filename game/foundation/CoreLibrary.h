@@ -42,7 +42,7 @@
   X(Feedback, 8)                         \
   X(LikeTheGame, 9)                      \
   X(Language, 10)
-// Every outbound link stands behind the gate too: the feedback mail and the store page.
+// Every outbound link stands behind the parent gate too: the feedback mail and the store page.
 #define CORE_LIBRARY_PARENT_GATE_TYPE(X) \
   X(Screen_ThemeLoad, 0)                 \
   X(Screen_Settings, 1)                  \
