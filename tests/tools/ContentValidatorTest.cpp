@@ -140,7 +140,7 @@ const BrokenContent kBrokenContent[] = {
        Settings(c)["missionDataSettings"][0]["previewVoiceKey"] = "preview";
        Settings(c)["keys_wrongActionVoice"] = {"hello", "oops"};
        English(c)["localizedAudioData"].push_back(
-           {{"key", "bye"}, {"file", "audio/voice/hello_en.wav"}});
+           {{"key", "bye"}, {"file", "audio/voice/hello_en.wav"}, {"description", "Bye!"}});
        c.SaveRootConfig();
      },
      {"scenes/start.json at /objects/0/components/0/key: voice key 'bye' has no RU clip",
