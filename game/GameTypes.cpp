@@ -48,13 +48,18 @@
 #include "game/ui/panels/UICharacterIconController.h"
 #include "game/ui/panels/UIControlPanelBottomController.h"
 #include "game/ui/panels/UIControlPanelTopController.h"
+#include "game/ui/panels/VoiceCaptions.h"
 #include "game/ui/popups/RewardShowcaseCell.h"
+#include "game/ui/popups/UIPopupWindowADS.h"
+#include "game/ui/popups/UIPopupWindowLanguage.h"
 #include "game/ui/popups/UIPopupWindowMissionBegin.h"
 #include "game/ui/popups/UIPopupWindowMissionEnd.h"
 #include "game/ui/popups/UIPopupWindowMissionLoading.h"
 #include "game/ui/popups/UIPopupWindowNewAward.h"
 #include "game/ui/popups/UIPopupWindowParentGate.h"
+#include "game/ui/popups/UIPopupWindowRate.h"
 #include "game/ui/popups/UIPopupWindowRewardsShowcase.h"
+#include "game/ui/popups/UIWindowGameExit.h"
 #include "game/ui/screens/UIScreenSettings.h"
 #include "game/ui/screens/UIScreenThemeLoading.h"
 #include "game/ui/screens/UIScreenTitle.h"
@@ -146,6 +151,11 @@ void RegisterGameTypes() {
   r.Register<UIPopupWindowMissionAbort>("UIPopupWindowMissionAbort");
   r.Register<UIPopupWindowNewAward>("UIPopupWindowNewAward");
   r.Register<UIPopupWindowParentGate>("UIPopupWindowParentGate");
+  r.Register<UIPopupWindowRate>("UIPopupWindowRate");
+  r.Register<UIPopupWindowLanguage>("UIPopupWindowLanguage");
+  r.Register<UIPopupWindowADS>("UIPopupWindowADS");
+  r.Register<UIWindowGameExit>("UIWindowGameExit");
+  r.Register<VoiceCaptions>("VoiceCaptions");
   r.Register<UIPopupWindowRewardsShowcase>("UIPopupWindowRewardsShowcase");
   r.Register<RewardShowcaseCell>("RewardShowcaseCell");
   RegisterMiniGameTypes(r);

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/DeviceServices.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -38,6 +39,21 @@ void InstallEngineConditions(ScriptRunner& runner) {
         },
         *v);
     return found == a[1];
+  });
+  // "link TEXT": a link containing TEXT was handed to the link opener at some time in the run.
+  runner.AddCondition("link", [](const std::vector<std::string>& a, std::string& found) {
+    auto* device = engine::DeviceServices::Current();
+    if (!device) {
+      found = "no device services";
+      return false;
+    }
+    found.clear();
+    for (const std::string& url : device->openedLinks()) {
+      if (url.find(a[0]) != std::string::npos) return true;
+      found += (found.empty() ? "" : ", ") + url;
+    }
+    if (found.empty()) found = "no link opened";
+    return false;
   });
 }
 

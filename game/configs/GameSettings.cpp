@@ -108,6 +108,12 @@ void GameSettings::SetMissionHomeTelevisionIndex(int value) {
 
 int GameSettings::PlayerRate() { return GamePrefs().GetInt("rate", 0); }
 void GameSettings::SetPlayerRate(int value) { GamePrefs().SetInt("rate", value); }
+bool GameSettings::CaptionsOn() { return GamePrefs().GetInt("captions", 0) == 1; }
+bool GameSettings::SetCaptionsOnOff() {
+  bool on = !CaptionsOn();
+  GamePrefs().SetInt("captions", on ? 1 : 0);
+  return on;
+}
 
 bool GameSettings::GetCharacterAccess(int index) const {
   return index >= 0 && index < static_cast<int>(playableCharacters.size());

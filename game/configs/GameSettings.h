@@ -51,6 +51,9 @@ class GameSettings {
   void SetMissionHomeTelevisionIndex(int value);
   static int PlayerRate();
   static void SetPlayerRate(int value);
+  // The parents' captions switch, kept under "captions"; off until turned on.
+  static bool CaptionsOn();
+  static bool SetCaptionsOnOff();
   bool GetCharacterAccess(int index) const;
   void SaveActiveCharacter(ThemeDataSettings& theme, int characterIndex);
   bool GetAvailableReward(const std::string& missionID) const;

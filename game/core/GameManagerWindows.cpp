@@ -12,11 +12,14 @@
 #include "game/foundation/Dbg.h"
 #include "game/foundation/GameTrace.h"
 #include "game/services/FirebaseAnalyticEvents.h"
+#include "game/ui/popups/UIPopupWindowLanguage.h"
 #include "game/ui/popups/UIPopupWindowMissionEnd.h"
 #include "game/ui/popups/UIPopupWindowMissionLoading.h"
 #include "game/ui/popups/UIPopupWindowNewAward.h"
 #include "game/ui/popups/UIPopupWindowParentGate.h"
+#include "game/ui/popups/UIPopupWindowRate.h"
 #include "game/ui/popups/UIPopupWindowRewardsShowcase.h"
+#include "game/ui/popups/UIWindowGameExit.h"
 #include "game/ui/screens/UIScreenSettings.h"
 
 namespace Main {
@@ -52,8 +55,8 @@ void GameManager::ClearPopupRecord() {
   GameFoundation::GameTrace::Write("window", {{"action", "close"}, {"name", name}});
 }
 
-// The windows whose own components come later (rate, language, game exit) open through their
-// state machine's "Open" trigger; a scene without the window opens nothing.
+// A window without its own component opens through its state machine's "Open" trigger; a scene
+// without the window opens nothing.
 void GameManager::OpenRecordedWindow(const engine::Handle<engine::Animator>& window,
                                      const char* name) {
   if (!window) {
@@ -66,15 +69,36 @@ void GameManager::OpenRecordedWindow(const engine::Handle<engine::Animator>& win
 }
 
 void GameManager::Open_PopupWindow_Rate() {
-  OpenRecordedWindow(popupWindow_Rate, "popupWindow_Rate");
+  auto* window = UIPopupWindowRate::Instance();
+  if (!window || !popupWindow_Rate) {
+    GameFoundation::Dbg::LogWarningBlank("GameManager: the scene has no rate window");
+    return;
+  }
+  RecordPopup(popupWindow_Rate);
+  window->WindowOpen();
+  RaisePopup(CoreLibrary::EventPopupWindow::OnOpen_Any_PopupWindow);
 }
 
 void GameManager::Open_PopupWindow_Language() {
-  OpenRecordedWindow(popupWindow_Language, "popupWindow_Language");
+  auto* window = UIPopupWindowLanguage::Instance();
+  if (!window || !popupWindow_Language) {
+    OpenRecordedWindow(popupWindow_Language, "popupWindow_Language");
+    return;
+  }
+  RecordPopup(popupWindow_Language);
+  window->WindowOpen();
+  RaisePopup(CoreLibrary::EventPopupWindow::OnOpen_Any_PopupWindow);
 }
 
 void GameManager::Open_PopupWindow_Game_Exit() {
-  OpenRecordedWindow(popupWindow_Game_Exit, "popupWindow_Game_Exit");
+  auto* window = UIWindowGameExit::Instance();
+  if (!window || !popupWindow_Game_Exit) {
+    OpenRecordedWindow(popupWindow_Game_Exit, "popupWindow_Game_Exit");
+    return;
+  }
+  RecordPopup(popupWindow_Game_Exit);
+  window->WindowOpen();
+  RaisePopup(CoreLibrary::EventPopupWindow::OnOpen_Any_PopupWindow);
 }
 
 void GameManager::Open_PopupWindow_Mission_Loading(bool isPlayAudio) {
@@ -164,10 +188,12 @@ void GameManager::PerformGuarded(CoreLibrary::ParentGateType type,
 }
 
 void GameManager::CloseOpenedWindowHandler() {
-  // The rate window's own component comes later; until then no rating is ever in progress, so
-  // the window is always closed by its trigger.
   bool gate = _openedPopupWindow && _openedPopupWindow == popupWindow_ParentGate;
-  SetTrigger(_openedPopupWindow, closeId_);
+  // After a rating the rate window leaves with its own thanks animation.
+  auto* rateWindow = UIPopupWindowRate::Instance();
+  bool rated = _openedPopupWindow && _openedPopupWindow == popupWindow_Rate && rateWindow &&
+               rateWindow->IsRate();
+  if (!rated) SetTrigger(_openedPopupWindow, closeId_);
   ClearPopupRecord();
   RaisePopup(CoreLibrary::EventPopupWindow::OnClose_Any_PopupWindow);
   // Going back from the gate is a refusal; a gate that is passing has already answered.

@@ -1,5 +1,7 @@
 #include "game/localization/LocalizationData.h"
 
+#include <filesystem>
+
 #include "game/localization/LanguageChoice.h"
 
 namespace LocalizationLibrary {
@@ -66,6 +68,13 @@ std::string LocalizationData::GetLocalizedAudio(const std::string& key) const {
   if (auto* s = Find(CurrentLanguage()))
     for (auto& e : s->localizedAudioData)
       if (e.key == key) return e.file;
+  return {};
+}
+
+std::string LocalizationData::GetVoiceCaption(const std::string& clipName) const {
+  if (auto* s = Find(CurrentLanguage()))
+    for (auto& e : s->localizedAudioData)
+      if (std::filesystem::path(e.file).stem().string() == clipName) return e.description;
   return {};
 }
 

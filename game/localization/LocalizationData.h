@@ -62,6 +62,10 @@ class LocalizationData {
   std::string GetLocalizedText(LocalizationLibrary::KEY_TEXT key) const;
   std::string GetLocalizedImage(LocalizationLibrary::KEY_IMAGE key) const;
   std::string GetLocalizedAudio(const std::string& key) const;
+  // The words of the voice clip named clipName (its file's name without folder and extension)
+  // in the current language: the audio element's description, the line it speaks. Empty for a
+  // clip that is not in the table.
+  std::string GetVoiceCaption(const std::string& clipName) const;
   std::string GetCurrentLanguageIcon() const;
   std::string GetCurrentLanguageVoice() const;
   std::string GetLanguageIcon(LocalizationLibrary::Language language) const;

@@ -30,6 +30,8 @@ void FirebaseAnalyticEvents::ParentalGateClosed(const std::string& result) {
   Send("ParentalGate_Close", {{"Result", result}});
 }
 
+void FirebaseAnalyticEvents::RateOnAppstore(int rate) { Send("RateGame", {{"Rate", rate}}); }
+
 void FirebaseAnalyticEvents::Send(const std::string& name, const engine::Json& params) {
   GameFoundation::GameTrace::Write("analytics",
                                    {{"service", "sdk"}, {"name", name}, {"params", params}});

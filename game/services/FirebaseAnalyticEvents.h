@@ -26,6 +26,8 @@ class FirebaseAnalyticEvents {
   static void ParentalGateOpen(CoreLibrary::ParentGateType type);
   // "ParentalGate_Close" with "Result": "Success", "Fail" or "Close".
   static void ParentalGateClosed(const std::string& result);
+  // "RateGame" with "Rate": the number of stars given.
+  static void RateOnAppstore(int rate);
 
   static void Send(const std::string& name, const engine::Json& params);
 };

@@ -35,7 +35,7 @@ engine::Json Language(const char* name, const std::string& voice) {
       {"language", name},
       {"localizedTextData", EveryKey<LocalizationLibrary::KEY_TEXT>("text", name)},
       {"localizedImageData", EveryKey<LocalizationLibrary::KEY_IMAGE>("file", "pictures/card.png")},
-      {"localizedAudioData", {{{"key", "hello"}, {"file", voice}}}}};
+      {"localizedAudioData", {{{"key", "hello"}, {"file", voice}, {"description", "Hello!"}}}}};
 }
 }  // namespace
 

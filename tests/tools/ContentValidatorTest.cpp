@@ -107,7 +107,9 @@ const BrokenContent kBrokenContent[] = {
       "configs/RootConfig.json at /localizationData/languageSettings/1/localizedImageData/1/file: "
       "file 'pictures/gone.png' does not exist",
       "configs/RootConfig.json at /localizationData/languageSettings/1/localizedAudioData/1/file: "
-      "no file given"}},
+      "no file given",
+      "configs/RootConfig.json at /localizationData/languageSettings/1/localizedAudioData/1/"
+      "description: no EN caption for voice key 'bye'"}},
     {"LocalizationInAFileOfItsOwn",
      [](ContentFixture& c) {
        English(c)["localizedTextData"].erase(3);
@@ -138,7 +140,7 @@ const BrokenContent kBrokenContent[] = {
        Settings(c)["missionDataSettings"][0]["previewVoiceKey"] = "preview";
        Settings(c)["keys_wrongActionVoice"] = {"hello", "oops"};
        English(c)["localizedAudioData"].push_back(
-           {{"key", "bye"}, {"file", "audio/voice/hello_en.wav"}});
+           {{"key", "bye"}, {"file", "audio/voice/hello_en.wav"}, {"description", "Bye!"}});
        c.SaveRootConfig();
      },
      {"scenes/start.json at /objects/0/components/0/key: voice key 'bye' has no RU clip",

@@ -80,6 +80,23 @@ def open_close(children, panel=None, extra_params=(), extra_layers=()):
             list(extra_layers)}
 
 
+def rate(children):
+    """The rate window: open and close, and after a rating "Thanks", a happy pulse that takes the
+    window away by itself."""
+    m = open_close(children, panel="", extra_params=[{"name": "Thanks", "type": "trigger"}])
+    states = m["layers"][0]["states"]
+    thanks = {"name": "Thanks", "clip": clip(0.6, [
+        curve(c, "active", [[0, 1], [0.6, 1], [0.6, 0]]) for c in children] +
+        [alpha("", [[0, 1], [0.35, 1], [0.6, 0]])] +
+        scale("", [[0, 1], [0.2, 1.1], [0.6, 0.8]])),
+        "transitions": [go("Opening", trig("Open")), go("Closed", exit_time=1)]}
+    for state in states:
+        if state["name"] in ("Opening", "Opened"):
+            state["transitions"].insert(0, go("Thanks", trig("Thanks")))
+    states.append(thanks)
+    return m
+
+
 def switch_layer(name, parameter, path):
     """Shows the object at `path` (the "off" mark of a switch) while `parameter` is false."""
     return {"name": name, "defaultState": "On", "states": [
@@ -98,9 +115,11 @@ def settings(children):
          "transitions": [go("Still", [{"parameter": "Roll", "is": False}])]}]}
     params = [{"name": "Roll", "type": "bool"},
               {"name": "MusicOn", "type": "bool", "default": True},
-              {"name": "SoundOn", "type": "bool", "default": True}]
+              {"name": "SoundOn", "type": "bool", "default": True},
+              {"name": "CaptionsOn", "type": "bool", "default": False}]
     layers = [switch_layer("Music", "MusicOn", "MusicButton/Off"),
-              switch_layer("Sound", "SoundOn", "SoundButton/Off"), roll]
+              switch_layer("Sound", "SoundOn", "SoundButton/Off"),
+              switch_layer("Captions", "CaptionsOn", "CaptionsButton/Off"), roll]
     return open_close(children, panel="", extra_params=params, extra_layers=layers)
 
 

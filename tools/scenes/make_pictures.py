@@ -102,6 +102,22 @@ def open_mark():
     save(img, "rewards", "open_mark.png")
 
 
+def rate_star():
+    """White, so the rate window tints it: grey while unchosen, gold once chosen."""
+    import math
+    size, scale = 128, 4  # drawn large and shrunk for smooth edges
+    big = Image.new("RGBA", (size * scale, size * scale), (0, 0, 0, 0))
+    d = ImageDraw.Draw(big)
+    c, outer, inner = size * scale / 2, size * scale * 0.48, size * scale * 0.2
+    points = []
+    for i in range(10):
+        r = outer if i % 2 == 0 else inner
+        a = math.pi / 2 + i * math.pi / 5
+        points.append((c + r * math.cos(a), c - r * math.sin(a) + size * scale * 0.03))
+    d.polygon(points, fill=(255, 255, 255, 255))
+    save(big.resize((size, size), Image.LANCZOS), "ui", "star.png")
+
+
 def background(name, sky, ground, draw_extra):
     img = Image.new("RGBA", (640, 360), sky + (255,))
     d = ImageDraw.Draw(img)
@@ -155,6 +171,7 @@ def main():
         for n in (1, 2, 3):
             sticker(mission_id, n, colour)
     open_mark()
+    rate_star()
     background("theme01_background.png", (179, 229, 252), (139, 195, 74), home)
     background("theme02_background.png", (129, 212, 250), (255, 213, 79), lighthouse)
     background("theme03_background.png", (197, 225, 245), (224, 242, 241), winter)

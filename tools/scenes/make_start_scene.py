@@ -65,7 +65,7 @@ CLICKABLE = {"UIButtonPreset", "UIButtonLanguage", "UIButtonRewardsOpen", "UIBut
              "UIButtonPressed"}
 
 
-def window(id, name, size, children, component=None):
+def window(id, name, size, children, component=None, controller=None):
     """A popup: a dimmed screen, a panel that pops open with its pictures and texts, and the
     buttons on it as the window's own children."""
     def clickable(node):
@@ -76,7 +76,7 @@ def window(id, name, size, children, component=None):
     for c in direct:
         c.pop("direct", None)
     return animated(id, name, [dim(), panel(size, inner)] + direct,
-                    lambda names: make_anim.open_close(names, panel=""),
+                    controller or (lambda names: make_anim.open_close(names, panel="")),
                     [component] if component else [])
 
 
@@ -182,16 +182,36 @@ def title_screen():
         lambda children: make_anim.title(children, names), [{"type": "UIScreenTitle"}])
 
 
-def switch(name, pos, color, symbol, operation):
-    return button(name, pos, (150, 150), color, preset(operation), [
-        glyph(symbol, 72),
-        obj("Off", [rect((0, 0), (150, 16)), shape("#D32F2F", 8, raycast=False)],
+def switch(name, pos, color, symbol, operation, size=150, behaviour=None):
+    return button(name, pos, (size, size), color, behaviour or preset(operation), [
+        glyph(symbol, 72 * size // 150),
+        obj("Off", [rect((0, 0), (size, 16)), shape("#D32F2F", 8, raycast=False)],
             rotation=-45, active=False)], ellipse=True)
 
 
-def speaker_switch(pos):
+def captions_switch(pos, size):
+    """Captions of every voice line, for children who hear little and for noisy rooms."""
+    call = dict(target=ref("settingsScreen"), component="UIScreenSettings",
+                op="Button_CaptionsOnOff")
+    node = switch("CaptionsButton", pos, GREEN, "CC", None, size,
+                  {"type": "UIButtonEvent", "OnPushButton": [call]})
+    return node
+
+
+def captions():
+    """The strip at the bottom that shows the words of the voice line that is playing."""
+    strip = obj("CaptionStrip", [rect((0, 18), (1160, 96), anchor=(0.5, 0), pivot=(0.5, 0)),
+                                 shape("#000000CC", 24, raycast=False)], [
+        text("Caption", (0, 0), (1120, 88), "", 32, "#FFFFFF", id="captionText")],
+        id="captionStrip", active=False)
+    return obj("Captions", canvas_components(50) + [
+        {"type": "VoiceCaptions", "strip": ref("captionStrip"),
+         "captionLabel": ref("captionText", "Label")}], [strip])
+
+
+def speaker_switch(pos, size=150):
     """The sound switch: a little loudspeaker drawn from shapes, with sound waves."""
-    node = switch("SoundButton", pos, PURPLE, "", "SoundOnOff")
+    node = switch("SoundButton", pos, PURPLE, "", "SoundOnOff", size)
     node["children"][0] = obj("Icon", [rect((0, 0), (100, 100))], [
         box("Body", (-22, 0), (22, 34), "#FFFFFF", 4),
         obj("Cone", [rect((-8, 0), (34, 34)), shape("#FFFFFF", 4, raycast=False)], rotation=45),
@@ -225,8 +245,9 @@ def settings_screen():
         obj("Version", [rect((-340, -265), (420, 40))] + label("", 24, "#8D6E63"), id="version"),
         credit_box]
     buttons = [
-        switch("MusicButton", (-430, 90), BLUE, "♫", "MusicOnOff"),
-        speaker_switch((-250, 90)),
+        switch("MusicButton", (-470, 90), BLUE, "♫", "MusicOnOff", 126),
+        speaker_switch((-340, 90), 126),
+        captions_switch((-210, 90), 126),
         button("FeedbackButton", (-340, -70), (330, 96), GREEN, preset("Feedback"), [
             text("Label", (0, 0), (310, 80), "", 32, "#FFFFFF", "TEXT_ContactUs")]),
         button("RateGameButton", (-340, -185), (330, 96), ORANGE, preset("LikeTheGame"), [
@@ -360,7 +381,7 @@ def game_exit_window():
     return window("gameExitWindow", "GameExitWindow", (620, 360), [
         text("Question", (0, 80), (560, 90), "", 42, BROWN, "TEXT_ExitGameQuestion"),
         confirm((-140, -80), "TEXT_Yes", GREEN, width=220),
-        back((140, -80), "TEXT_No", width=220)])
+        back((140, -80), "TEXT_No", width=220)], {"type": "UIWindowGameExit"})
 
 
 def language_window():
@@ -372,18 +393,37 @@ def language_window():
         text("Title", (0, 140), (560, 70), "", 42, BROWN, "TEXT_Language"),
         choice("RuButton", "RU", "pictures/localization/ru/icon.png"),
         choice("EnButton", "EN", "pictures/localization/en/icon.png"),
-        back((0, -150), "TEXT_Ok", width=220)])
+        back((0, -150), "TEXT_Ok", width=220)], {"type": "UIPopupWindowLanguage"})
 
 
 def rate_window():
+    """Five stars to choose from, and a rate button that stays grey and dead until one is lit."""
+    rate = ref("rateWindow")
+
+    def star(i):
+        call = dict(target=rate, component="UIPopupWindowRate", op="SelectStar", arg=i)
+        return obj("Star%d" % (i + 1), [rect((-220 + 110 * i, 10), (100, 100)),
+                                         picture("pictures/ui/star.png", "#BDBDBD", raycast=True),
+                                         {"type": "UIButtonEvent", "OnPushButton": [call]}],
+                   id="rateStar%d" % (i + 1))
+    rate_button = obj("RateButton", [
+        rect((-140, -110), (220, 96)),
+        shape("#BDBDBD", 30, outline="#FFFFFFCC", outline_width=5),
+        {"type": "UIButtonEvent", "OnPushButton": [
+            dict(target=rate, component="UIPopupWindowRate", op="Button_Rate")]}], [
+        # A darker plate under the label, so the label reads while it shares the button's grey.
+        obj("Plate", [rect((0, 0), (190, 70)), shape("#00000038", 24, raycast=False)]),
+        text("Label", (0, 0), (200, 80), "", 34, "#FFFFFF", "TEXT_Rate", id="rateLabel")],
+        id="rateButton")
+    component = {"type": "UIPopupWindowRate", "btn_Rate": ref("rateButton", "Image"),
+                 "lbl_Rate": ref("rateLabel", "Label"), "clr_Inactive": "#BDBDBD",
+                 "clr_btn_Active": GREEN, "clr_lbl_Active": "#FFFFFF",
+                 "stars": [ref("rateStar%d" % i, "Image") for i in range(1, 6)],
+                 "clr_Stars_Inactive": "#BDBDBD", "clr_Stars_Active": "#FFC107"}
     return window("rateWindow", "RateWindow", (620, 400), [
-        text("Question", (0, 110), (560, 90), "", 40, BROWN, "TEXT_LikeTheGame"),
-        text("Stars", (0, 10), (500, 90), "★★★★★", 72, YELLOW),
-        obj("RateButton", [rect((-140, -110), (220, 96)), shape(GREEN, 30, outline="#FFFFFFCC",
-                                                                outline_width=5),
-                           preset("Confirm")],
-            [text("Label", (0, 0), (200, 80), "", 34, "#FFFFFF", "TEXT_Rate")]),
-        back((140, -110), "TEXT_No", width=220)])
+        text("Question", (0, 125), (560, 90), "", 40, BROWN, "TEXT_LikeTheGame")] +
+        [star(i) for i in range(5)] + [rate_button, back((140, -110), "TEXT_No", width=220)],
+        component, controller=make_anim.rate)
 
 
 # The parent gate's looks: a colour word, its picture (Twemoji circles) and the colour the word
@@ -471,7 +511,7 @@ def scene():
         obj("BlackScreen", [rect(full=True), shape("#000000")], id="blackScreen")])
     return {"objects": cameras() + [game_manager(), audio(),
                                     obj("LocalizationManager", [{"type": "LocalizationManager"}]),
-                                    interface, debug_overlay()]}
+                                    interface, captions(), debug_overlay()]}
 
 
 def main():

@@ -46,6 +46,13 @@ void CheckLanguage(ValidationContext& ctx, const LanguageSetting& s, const Secti
                              language, "picture");
   RequireFiles(ctx, s.localizedImageData, at.file, table("localizedImageData"));
   RequireFiles(ctx, s.localizedAudioData, at.file, table("localizedAudioData"));
+  // The description of a voice line is its words: the captions show it while the line plays.
+  for (size_t i = 0; i < s.localizedAudioData.size(); ++i)
+    if (s.localizedAudioData[i].description.find_first_not_of(" \t\r\n") == std::string::npos)
+      ctx.Add(at.file,
+              engine::JsonPathChild(engine::JsonPathChild(table("localizedAudioData"), i),
+                                    "description"),
+              "no " + language + " caption for voice key '" + s.localizedAudioData[i].key + "'");
 }
 
 bool HasVoice(const LanguageSetting& s, const std::string& key) {

@@ -4,6 +4,7 @@
 #include "game/core/GameManager.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/services/FirebaseAnalyticEvents.h"
+#include "game/ui/popups/UIPopupWindowLanguage.h"
 
 namespace {
 using Preset = CoreLibrary::UIButtonPreset;
@@ -57,9 +58,11 @@ void UIButtonLanguage::Describe(engine::TypeBuilder<UIButtonLanguage>& b) {
   b.Base<UIButton>().Field("language", &UIButtonLanguage::language);
 }
 
-// The language window's own component comes later; its choice is the localization manager's.
+// The choice is the language window's; a button outside the window goes to the manager itself.
 void UIButtonLanguage::OnClick() {
-  if (auto* manager = Localization::LocalizationManager::Instance())
+  if (auto* window = UIPopupWindowLanguage::Instance())
+    window->ChangeLanguage(language);
+  else if (auto* manager = Localization::LocalizationManager::Instance())
     manager->SaveDataLanguage(language);
 }
 

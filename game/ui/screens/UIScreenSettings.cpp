@@ -1,6 +1,8 @@
 #include "game/ui/screens/UIScreenSettings.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/DeviceServices.h"
+#include "game/configs/Prefs.h"
 #include "game/configs/RootConfig.h"
 #include "game/core/EventManager.h"
 
@@ -9,7 +11,8 @@ void UIScreenSettings::Describe(engine::TypeBuilder<UIScreenSettings>& b) {
       .Op("SettingsOpen", &UIScreenSettings::SettingsOpen)
       .Op("SettingsClose", &UIScreenSettings::SettingsClose)
       .Op("Button_MusicOnOff", &UIScreenSettings::Button_MusicOnOff)
-      .Op("Button_SoundOnOff", &UIScreenSettings::Button_SoundOnOff);
+      .Op("Button_SoundOnOff", &UIScreenSettings::Button_SoundOnOff)
+      .Op("Button_CaptionsOnOff", &UIScreenSettings::Button_CaptionsOnOff);
 }
 
 void UIScreenSettings::OnCreate() {
@@ -46,6 +49,7 @@ void UIScreenSettings::SettingsOpen() {
     Button_MusicOnOff(root->gameSettings.AudioMusicOn);
     Button_SoundOnOff(root->gameSettings.AudioSoundOn);
   }
+  if (auto* a = animator_.Get()) a->SetBool(captionsOnId_, Configs::GameSettings::CaptionsOn());
   EventManager::EventsGameState::TriggerEvent(CoreLibrary::EventGameState::OnOpenSettingsScreen);
 }
 
@@ -63,4 +67,11 @@ void UIScreenSettings::Button_MusicOnOff(bool isOn) {
 
 void UIScreenSettings::Button_SoundOnOff(bool isOn) {
   if (auto* a = animator_.Get()) a->SetBool(soundOnId_, isOn);
+}
+
+void UIScreenSettings::Button_CaptionsOnOff() {
+  bool on = Configs::GameSettings::SetCaptionsOnOff();
+  if (auto saved = Configs::GamePrefs().Flush(); !saved)
+    engine::Log::Warning("Cannot save the preferences: " + saved.error(), &gameObject());
+  if (auto* a = animator_.Get()) a->SetBool(captionsOnId_, on);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The settings screen: the music and sound switches, the application's version and the credits.
 // Its state machine takes the triggers "Open" and "Close" and the bools "Roll", "MusicOn" and
-// "SoundOn" (the switches' pictures).
+// "SoundOn" and "CaptionsOn" (the switches' pictures).
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -21,6 +21,8 @@ class UIScreenSettings : public engine::Component,
   void SettingsClose();
   void Button_MusicOnOff(bool isOn);
   void Button_SoundOnOff(bool isOn);
+  // The captions switch: turns captions on or off and remembers it.
+  void Button_CaptionsOnOff();
 
   void OnCreate() override;
   void OnEnable() override;
@@ -37,4 +39,5 @@ class UIScreenSettings : public engine::Component,
   const int rollId_ = engine::Animator::StringToHash("Roll");
   const int musicOnId_ = engine::Animator::StringToHash("MusicOn");
   const int soundOnId_ = engine::Animator::StringToHash("SoundOn");
+  const int captionsOnId_ = engine::Animator::StringToHash("CaptionsOn");
 };

@@ -29,11 +29,13 @@ class LocalizationTest : public AudioControllerTest {
                                {"key": "TEXT_Yes", "text": "Second"}],
          "localizedImageData": [{"key": "IMAGE_TreeHouse", "file": "pictures/ru_tree.png"},
                                 {"key": "IMAGE_Brightway", "file": "pictures/ru_logo.png"}],
-         "localizedAudioData": [{"key": "hello", "file": "audio/test/ru_hello.wav"}]},
+         "localizedAudioData": [{"key": "hello", "file": "audio/test/ru_hello.wav",
+                                 "description": "Привет!"}]},
         {"language": "EN", "icon": "ui/en.png", "voice": "audio/test/en_voice.wav",
          "localizedTextData": [{"key": "TEXT_Yes", "text": "Yes"}, {"key": "TEXT_No", "text": "No"}],
          "localizedImageData": [{"key": "IMAGE_TreeHouse", "file": "pictures/en_tree.png"}],
-         "localizedAudioData": [{"key": "hello", "file": "audio/test/en_hello.wav"}]}]}})"),
+         "localizedAudioData": [{"key": "hello", "file": "audio/test/en_hello.wav",
+                                 "description": "Hello there!"}]}]}})"),
                                         "test-root");
     for (const char* name : {"ru_tree", "ru_logo", "en_tree"})
       engine_.assets().Put<engine::Sprite>(std::string("pictures/") + name + ".png",

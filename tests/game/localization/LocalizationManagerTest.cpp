@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/ui/popups/UIPopupWindowLanguage.h"
 #include "tests/game/localization/LocalizationFixture.h"
 
 using LocalizationLibrary::KEY_TEXT;
@@ -93,4 +94,27 @@ TEST_F(LocalizationTest, ASecondManagerSwitchesItselfOff) {
   EXPECT_EQ(log_.Warnings(), std::vector<std::string>{"LocalizationManager уже нициализирован!"});
   EXPECT_FALSE(second->enabled());
   EXPECT_EQ(Localization::LocalizationManager::Instance(), first);
+}
+
+TEST_F(LocalizationTest, TheLanguageWindowChoosesAtOnceAndSpeaksTheChoiceAgainWhenUnchanged) {
+  MakeManager();
+  auto* object = engine::GameObject::Create("LanguageWindow");
+  auto* window = object->AddComponent<UIPopupWindowLanguage>();
+  ASSERT_EQ(UIPopupWindowLanguage::Instance(), window);
+  // A second window stays out of the way with the game's warning.
+  auto* second =
+      engine::GameObject::Create("LanguageWindow2")->AddComponent<UIPopupWindowLanguage>();
+  EXPECT_EQ(UIPopupWindowLanguage::Instance(), window);
+  EXPECT_FALSE(second->enabled());
+  EXPECT_TRUE(
+      log_.Contains("UIPopupWindowLanguage уже существует в игре! Можеть быть только один."));
+  TakePlays();
+  window->ChangeLanguage(Language::RU);
+  window->ChangeLanguage(Language::RU);
+  EXPECT_EQ(prefs_.GetString("Language"), "RU");
+  EXPECT_EQ(TakePlays(), (std::vector<std::string>{"Voice play ru_voice", "Voice stop ru_voice",
+                                                   "Voice play ru_voice"}));
+  window->ChangeLanguage(Language::EN);
+  EXPECT_EQ(prefs_.GetString("Language"), "EN");
+  EXPECT_EQ(catalogue().GetLocalizedText(KEY_TEXT::TEXT_Yes), "Yes");
 }
