@@ -1,6 +1,7 @@
 #include "game/minigames/MiniGameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/minigames/airplane/AirplaneTypes.h"
 #include "game/minigames/airport/AirportTypes.h"
 #include "game/minigames/effects/EffectsTypes.h"
 #include "game/minigames/fishing/FishingTypes.h"
@@ -10,6 +11,7 @@
 
 // One line per family: each family registers its own components and behaviours.
 void RegisterMiniGameTypes(engine::TypeRegistry& registry) {
+  RegisterAirplaneTypes(registry);
   RegisterAirportTypes(registry);
   RegisterEffectsTypes(registry);
   RegisterFishingTypes(registry);
