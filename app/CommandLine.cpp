@@ -24,6 +24,9 @@ const char* CommandLineHelp() {
          "  --trace FILE          write one JSON line per observable event\n"
          "  --screenshot-dir DIR  where script screenshots go\n"
          "  --tour                headless: a short tour that takes screenshots\n"
+         "  --window              a script or the tour plays in a real window (SDL events,\n"
+         "                        drawing through the window) with the fixed frame clock\n"
+         "  --size WxH            headless: the screen size in pixels (default 1280x720)\n"
          "  --seed N              seed the random generator\n"
          "  --lang ru|en          the device language\n"
          "  --platform NAME       the platform the game believes it runs on (e.g. Android)\n"
@@ -36,18 +39,18 @@ const char* CommandLineHelp() {
 }
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
-  std::map<std::string, bool*> flags = {{"--help", &out.help},
-                                        {"-h", &out.help},
-                                        {"--headless", &out.headless},
-                                        {"--tour", &out.tour},
-                                        {"--debug-overlay", &out.debugOverlay}};
+  std::string size;
+  std::map<std::string, bool*> flags = {
+      {"--help", &out.help}, {"-h", &out.help},         {"--headless", &out.headless},
+      {"--tour", &out.tour}, {"--window", &out.window}, {"--debug-overlay", &out.debugOverlay}};
   std::map<std::string, std::string*> texts = {{"--content", &out.contentDir},
                                                {"--data-dir", &out.dataDir},
                                                {"--script", &out.script},
                                                {"--trace", &out.trace},
                                                {"--screenshot-dir", &out.screenshotDir},
                                                {"--lang", &out.language},
-                                               {"--platform", &out.platform}};
+                                               {"--platform", &out.platform},
+                                               {"--size", &size}};
   std::map<std::string, int*> counts = {{"--frames", &out.frames},
                                         {"--scene", &out.scene},
                                         {"--step", &out.scenarioStep},
@@ -87,6 +90,16 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
   if (!out.language.empty() && out.language != "ru" && out.language != "en") {
     error = "--lang takes ru or en";
     return false;
+  }
+  if (!size.empty()) {
+    const size_t x = size.find('x');
+    constexpr int kLargest = 8192;
+    if (x == std::string::npos || !ParseNumber(size.substr(0, x).c_str(), out.screenWidth) ||
+        !ParseNumber(size.substr(x + 1).c_str(), out.screenHeight) || out.screenWidth < 16 ||
+        out.screenHeight < 16 || out.screenWidth > kLargest || out.screenHeight > kLargest) {
+      error = "--size takes WIDTHxHEIGHT in pixels, each 16 to 8192 (1280x720)";
+      return false;
+    }
   }
   return true;
 }

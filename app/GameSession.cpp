@@ -51,7 +51,7 @@ GameSession::~GameSession() {
 
 bool GameSession::Start() {
   if (!engine_->scenes().LoadBuildList()) return false;
-  return engine_->scenes().LoadScene(options_.scene) != nullptr;
+  return static_cast<bool>(engine_->scenes().LoadScene(options_.scene));
 }
 
 }  // namespace brightway

@@ -8,6 +8,7 @@
 #include "app/automation/ScriptRunner.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 
 namespace brightway {
 
@@ -26,13 +27,20 @@ bool LoadScript(const std::string& path, automation::Script& script) {
 }
 }  // namespace
 
+bool LoadRunScript(const CommandLine& options, automation::Script& script, std::string& path) {
+  path = options.script;
+  if (path.empty() && options.tour)
+    path = std::string(BRIGHTWAY_DEFAULT_CONTENT_DIR) + "/automation/tour.txt";
+  return path.empty() || LoadScript(path, script);
+}
+
 int RunHeadless(const CommandLine& options) {
   automation::Script script;
-  std::string scriptPath = options.script;
-  if (scriptPath.empty() && options.tour)
-    scriptPath = std::string(BRIGHTWAY_DEFAULT_CONTENT_DIR) + "/automation/tour.txt";
-  if (!scriptPath.empty() && !LoadScript(scriptPath, script)) return 2;
+  std::string scriptPath;
+  if (!LoadRunScript(options, script, scriptPath)) return 2;
 
+  // Another screen shape, to look at a layout as a tablet or a tall phone shows it.
+  if (options.screenWidth > 0) engine::Screen::SetSize(options.screenWidth, options.screenHeight);
   GameSession session(options, /*headless=*/true);
   if (!session.Start()) return 1;
   engine::Engine& engine = session.engine();

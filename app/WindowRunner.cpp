@@ -7,6 +7,8 @@
 
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "app/automation/AutomationSetup.h"
+#include "app/automation/ScriptRunner.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlWindow.h"
@@ -24,6 +26,26 @@ void WaitForNextFrame(std::chrono::steady_clock::time_point frameStart, int targ
   auto due = frameStart + std::chrono::microseconds(1000000 / targetFps);
   std::this_thread::sleep_until(due);
 }
+
+// A script's presses as left-button mouse events and Escape, through SDL's own queue.
+class WindowScriptInput : public automation::ScriptInput {
+ public:
+  explicit WindowScriptInput(engine::SdlWindow& window) : window_(window) {}
+  void Press(int, engine::Vec2 p) override {
+    window_.PushMouse(engine::WindowEventKind::PointerMove, p);
+    window_.PushMouse(engine::WindowEventKind::PointerDown, p);
+  }
+  void MoveTo(int, engine::Vec2 p) override {
+    window_.PushMouse(engine::WindowEventKind::PointerMove, p);
+  }
+  void Release(int, engine::Vec2 p) override {
+    window_.PushMouse(engine::WindowEventKind::PointerUp, p);
+  }
+  void PushBackKey() override { window_.PushBackKey(); }
+
+ private:
+  engine::SdlWindow& window_;
+};
 
 }  // namespace
 
@@ -60,6 +82,41 @@ int RunWindow(const CommandLine& options) {
     if (!window.vsync()) WaitForNextFrame(frameStart, engine.time().targetFrameRate());
   }
   return 0;
+}
+
+int RunScriptInWindow(const CommandLine& options) {
+  automation::Script script;
+  std::string scriptPath;
+  if (!LoadRunScript(options, script, scriptPath)) return 2;
+  engine::SdlWindow window;
+  std::string error;
+  if (!window.Open("Brightway", kWindowWidth, kWindowHeight, error)) {
+    std::fprintf(stderr, "brightway: --window: cannot open a window (%s)\n", error.c_str());
+    return 1;
+  }
+  // The fixed clock and silent audio of a headless run keep the run repeatable.
+  GameSession session(options, /*headless=*/true);
+  engine::Engine& engine = session.engine();
+  if (auto* render = engine.GetSystem<engine::RenderSystem>())
+    render->SetBackend(std::make_unique<engine::WindowRenderBackend>(window));
+  if (!session.Start()) return 1;
+  automation::ScriptRunner runner(engine, automation::InputQueueOf(engine));
+  automation::InstallAutomation(runner, engine, options.screenshotDir);
+  runner.SetInput(std::make_unique<WindowScriptInput>(window));
+  auto frame = [&] {
+    window.PumpEvents();
+    engine.RunFrame();
+  };
+  runner.SetFrameRunner(frame);
+  // A screenshot is what the window shows: the next frame, read back from the window.
+  runner.SetScreenshotter(
+      [&](const std::string& path) {
+        window.CaptureNextFrame(path);
+        frame();
+        return std::filesystem::exists(path);
+      },
+      options.screenshotDir);
+  return runner.Run(script);
 }
 
 }  // namespace brightway

@@ -14,8 +14,9 @@ int main(int argc, char** argv) {
     std::fputs(brightway::CommandLineHelp(), stdout);
     return 0;
   }
-  // Scripts and the tour drive frames themselves, so they run without a window.
+  // Scripts and the tour drive frames themselves, so they run without a window unless asked.
   bool scripted = !options.script.empty() || options.tour;
+  if (scripted && options.window) return brightway::RunScriptInWindow(options);
   if (!options.headless && !scripted && brightway::WindowAvailable())
     return brightway::RunWindow(options);
   return brightway::RunHeadless(options);

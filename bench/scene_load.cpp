@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
       engine::Engine engine(engineOptions);
       if (!engine.scenes().LoadBuildList()) return 1;
       auto start = std::chrono::steady_clock::now();
-      engine::Scene* scene = engine.scenes().LoadScene(0);
+      engine::Scene* scene =
+          engine.scenes().LoadScene(engine::SceneManager::kStartSceneBuildIndex).Get();
       fromFile.push_back(bench::SecondsSince(start) * 1e3);
       if (scene == nullptr) return 1;
       loaded = scene->RootObjects().size();

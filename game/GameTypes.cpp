@@ -33,6 +33,7 @@
 #include "game/mission/triggers/AreaDetector.h"
 #include "game/mission/triggers/Collider2dResize.h"
 #include "game/mission/triggers/DragDropEventTrigger.h"
+#include "game/mission/triggers/DragDropUITrigger.h"
 #include "game/mission/triggers/DynamicColliders.h"
 #include "game/mission/triggers/OnDropTrigger.h"
 #include "game/mission/triggers/PlayerInputController.h"
@@ -46,6 +47,7 @@
 #include "game/ui/panels/UICharacterIconController.h"
 #include "game/ui/panels/UIControlPanelBottomController.h"
 #include "game/ui/panels/UIControlPanelTopController.h"
+#include "game/ui/popups/RewardShowcaseCell.h"
 #include "game/ui/popups/UIPopupWindowMissionBegin.h"
 #include "game/ui/popups/UIPopupWindowMissionEnd.h"
 #include "game/ui/popups/UIPopupWindowMissionLoading.h"
@@ -91,6 +93,7 @@ void RegisterGameTypes() {
   r.Register<ChangeScreenThemeTrigger>("ChangeScreenThemeTrigger");
   r.Register<Collider2dResize>("Collider2dResize");
   r.Register<DragDropEventTrigger>("DragDropEventTrigger");
+  r.Register<DragDropUITrigger>("DragDropUITrigger");
   r.Register<DynamicColliders>("DynamicColliders");
   r.Register<MissionHomeTelevision>("MissionHomeTelevision");
   r.Register<OnDropTrigger>("OnDropTrigger");
@@ -140,5 +143,6 @@ void RegisterGameTypes() {
   r.Register<UIPopupWindowMissionAbort>("UIPopupWindowMissionAbort");
   r.Register<UIPopupWindowNewAward>("UIPopupWindowNewAward");
   r.Register<UIPopupWindowRewardsShowcase>("UIPopupWindowRewardsShowcase");
+  r.Register<RewardShowcaseCell>("RewardShowcaseCell");
   RegisterMiniGameTypes(r);
 }

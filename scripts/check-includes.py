@@ -38,6 +38,12 @@ MINIGAME_REACH = ENGINE + ["game/foundation", "game/mission", "game/characters",
                            "game/configs/RootConfig.h", "game/configs/SnowmansData.h"]
 
 RULES = dict((area, below) for area, below in ENGINE_BELOW.items())
+# The reflection core sits below the object model: values, records and enumerations only.
+REFLECTION_CORE = ["engine/core/Json.h", "engine/core/LoadContext.h", "engine/core/Math.h",
+                   "engine/core/FieldCodec.h", "engine/core/Reflected.h", "engine/core/Value.h",
+                   "engine/core/Handle.h", "engine/core/Log.h"]
+for core_file in ["engine/core/FieldCodec", "engine/core/LoadContext", "engine/core/Reflection"]:
+    RULES[core_file] = REFLECTION_CORE
 RULES["game/foundation"] = ENGINE
 for subsystem in GAME_SUBSYSTEMS:
     RULES[subsystem] = ENGINE + ["game/foundation"] + GAME_SUBSYSTEMS

@@ -9,6 +9,8 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libbox2d-dev nlohmann-json3-dev
   fonts-dejavu-core
+  # One play-through runs in a real window under a virtual X display.
+  xvfb xauth
 )
 # Regenerating voices, sounds, title cards and emoji pictures only (docs/content-audio.md,
 # tools/art/emoji.py); the committed content does not need them.

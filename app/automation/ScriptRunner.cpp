@@ -57,8 +57,37 @@ engine::GameObject* FindIn(engine::GameObject& o, const std::vector<std::string>
 }
 }  // namespace
 
+namespace {
+class QueueInput : public ScriptInput {
+ public:
+  explicit QueueInput(engine::InputQueue& queue) : queue_(queue) {}
+  void Press(int id, engine::Vec2 p) override { queue_.Press(id, p); }
+  void MoveTo(int id, engine::Vec2 p) override { queue_.MoveTo(id, p); }
+  void Release(int id, engine::Vec2 p) override { queue_.Release(id, p); }
+  void PushBackKey() override { queue_.PushBackKey(); }
+
+ private:
+  engine::InputQueue& queue_;
+};
+}  // namespace
+
+void ScriptRunner::SetInput(std::unique_ptr<ScriptInput> input) { input_ = std::move(input); }
+
+void ScriptRunner::SetFrameRunner(std::function<void()> runFrame) {
+  runFrame_ = std::move(runFrame);
+}
+
+void ScriptRunner::RunOneFrame() {
+  if (runFrame_)
+    runFrame_();
+  else
+    engine_.RunFrame();
+}
+
 ScriptRunner::ScriptRunner(engine::Engine& engine, engine::InputQueue* input)
-    : engine_(engine), input_(input), logTap_(std::make_shared<LogTap>()) {
+    : engine_(engine),
+      input_(input ? std::make_unique<QueueInput>(*input) : nullptr),
+      logTap_(std::make_shared<LogTap>()) {
   engine::Log::AddSink(logTap_);
   AddCondition("active", [this](const std::vector<std::string>& a, std::string& found) {
     bool ok = FindTarget(a[0]) != nullptr;
@@ -158,7 +187,7 @@ bool ScriptRunner::Evaluate(const Condition& c, std::string& found) const {
 }
 
 void ScriptRunner::Frames(int count) {
-  for (int i = 0; i < count && !engine_.quitRequested(); ++i) engine_.RunFrame();
+  for (int i = 0; i < count && !engine_.quitRequested(); ++i) RunOneFrame();
 }
 
 void ScriptRunner::RunFor(float seconds) {
@@ -167,7 +196,7 @@ void ScriptRunner::RunFor(float seconds) {
   double realLimit = engine_.time().realtimeSinceStartup() + seconds * 4 + 1;
   while (engine_.time().timeAsDouble() < until &&
          engine_.time().realtimeSinceStartup() < realLimit && !engine_.quitRequested())
-    engine_.RunFrame();
+    RunOneFrame();
 }
 
 bool ScriptRunner::Press(const std::string& target, float holdSeconds, std::string& error) {
@@ -244,7 +273,7 @@ bool ScriptRunner::Execute(const Command& cmd, std::string& error) {
                 (a.empty() ? std::string("30") : a[0]) + " s, found " + found;
         return false;
       }
-      engine_.RunFrame();
+      RunOneFrame();
     }
   } else if (cmd.name == "expect") {
     std::string found;

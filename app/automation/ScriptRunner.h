@@ -4,6 +4,7 @@
 // where an object is on screen are plugged in by the application.
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,17 @@ class InputQueue;
 
 namespace automation {
 
+// Where a script's presses and the back key go. By default straight into the engine's input
+// queue; a run in a window sends them as real window events instead.
+class ScriptInput {
+ public:
+  virtual ~ScriptInput() = default;
+  virtual void Press(int pointerId, engine::Vec2 screen) = 0;
+  virtual void MoveTo(int pointerId, engine::Vec2 screen) = 0;
+  virtual void Release(int pointerId, engine::Vec2 screen) = 0;
+  virtual void PushBackKey() = 0;
+};
+
 class ScriptRunner {
  public:
   // Evaluates a condition's words; `found` says what was seen, for the failure message.
@@ -28,6 +40,10 @@ class ScriptRunner {
 
   ScriptRunner(engine::Engine& engine, engine::InputQueue* input);
   ~ScriptRunner();
+
+  // Replaces where input goes and how one frame is run (a window pumps its events first).
+  void SetInput(std::unique_ptr<ScriptInput> input);
+  void SetFrameRunner(std::function<void()> runFrame);
 
   void AddCondition(const std::string& name, Evaluator evaluator);
   void AddLocator(Locator locator);
@@ -49,8 +65,11 @@ class ScriptRunner {
   bool Press(const std::string& target, float holdSeconds, std::string& error);
   bool Drag(const std::string& from, const std::string& to, float seconds, std::string& error);
 
+  void RunOneFrame();
+
   engine::Engine& engine_;
-  engine::InputQueue* input_;
+  std::unique_ptr<ScriptInput> input_;
+  std::function<void()> runFrame_;
   std::map<std::string, Evaluator> conditions_;
   std::vector<Locator> locators_;
   std::function<bool(const std::string&)> screenshot_;

@@ -1,5 +1,7 @@
 #include "engine/audio/MixerGroupField.h"
 
+#include "engine/core/AssetStore.h"
+
 namespace engine {
 
 bool FieldCodec<AudioMixerGroupRef>::Read(const Json& j, AudioMixerGroupRef& out, LoadContext& ctx,

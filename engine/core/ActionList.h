@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/core/FieldCodec.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ObjectFieldCodecs.h"
 #include "engine/core/Value.h"
 
 namespace engine {

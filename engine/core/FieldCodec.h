@@ -2,8 +2,10 @@
 // Reading authored values into C++ fields. Each supported field type has a FieldCodec; records
 // (plain structs) describe their fields with a static Describe(StructBuilder<S>&), and enums
 // list their names in EnumNames<E>. A wrong value is reported with file and JSON path, and the
-// field keeps its default.
+// field keeps its default. This header knows no objects, components or assets: their codecs
+// are in ObjectFieldCodecs.h.
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -11,13 +13,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/AssetStore.h"
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Math.h"
-#include "engine/core/Value.h"
 
 namespace engine {
 
@@ -237,8 +235,11 @@ struct FieldCodec<std::vector<T>> {
     // A broken item is reported and left at its default so indices stay meaningful.
     out.clear();
     out.resize(j.size());
-    for (size_t i = 0; i < j.size(); ++i)
+    for (size_t i = 0; i < j.size(); ++i) {
+      LoadContext::Place item(
+          ctx, [i](void* v) { return &(*static_cast<std::vector<T>*>(v))[i]; }, typeid(T));
       FieldCodec<T>::Read(j[i], out[i], ctx, JsonPathChild(path, i));
+    }
     return true;
   }
 };
@@ -250,83 +251,15 @@ struct FieldCodec<std::map<std::string, T>> {
     if (!j.is_object())
       return ctx.Error(path, "expected an object, found " + JsonKindName(j)), false;
     out.clear();
-    for (auto it = j.begin(); it != j.end(); ++it)
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      LoadContext::Place entry(
+          ctx,
+          [key = it.key()](void* m) { return &(*static_cast<std::map<std::string, T>*>(m))[key]; },
+          typeid(T));
       FieldCodec<T>::Read(it.value(), out[it.key()], ctx, JsonPathChild(path, it.key()));
-    return true;
-  }
-};
-
-// {"ref": "objectId"}; null means none.
-namespace detail {
-bool ReadRefId(const Json& j, std::string& id, std::string* component, LoadContext& ctx,
-               const std::string& path);
-}
-
-template <>
-struct FieldCodec<Handle<GameObject>> {
-  static bool Read(const Json& j, Handle<GameObject>& out, LoadContext& ctx,
-                   const std::string& path) {
-    std::string id;
-    if (!detail::ReadRefId(j, id, nullptr, ctx, path)) return false;
-    if (id.empty()) {
-      out.Reset();
-      return true;
     }
-    ctx.DeferReference(id, path, [&out](GameObject* o) { out = Handle<GameObject>(o); });
     return true;
   }
-};
-
-// A component reference: {"ref": "objectId"} takes the first component of the field's type,
-// {"ref": "objectId", "component": "TypeName"} a named type.
-template <class T>
-struct FieldCodec<Handle<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
-  static bool Read(const Json& j, Handle<T>& out, LoadContext& ctx, const std::string& path) {
-    std::string id, typeName;
-    if (!detail::ReadRefId(j, id, &typeName, ctx, path)) return false;
-    if (id.empty()) {
-      out.Reset();
-      return true;
-    }
-    ctx.DeferReference(id, path, [&out, &ctx, path, id, typeName](GameObject* o) {
-      T* found = nullptr;
-      if (typeName.empty())
-        found = o->GetComponent<T>();
-      else
-        found = dynamic_cast<T*>(o->GetComponentByTypeName(typeName));
-      if (!found) {
-        ctx.Error(path, "object '" + id + "' has no component " +
-                            (typeName.empty() ? std::string("of the expected type") : typeName));
-        return;
-      }
-      out = Handle<T>(found);
-    });
-    return true;
-  }
-};
-
-// Assets by content path; any type with a registered loader.
-template <class T>
-struct FieldCodec<std::shared_ptr<T>> {
-  static bool Read(const Json& j, std::shared_ptr<T>& out, LoadContext& ctx,
-                   const std::string& path) {
-    if (j.is_null()) {
-      out.reset();
-      return true;
-    }
-    if (!j.is_string())
-      return ctx.Error(path, "expected an asset path, found " + JsonKindName(j)), false;
-    if (!ctx.assets()) return ctx.Error(path, "no asset store to load from"), false;
-    out = ctx.assets()->template Load<T>(j.get<std::string>());
-    if (!out) return ctx.Error(path, "cannot load asset '" + j.get<std::string>() + "'"), false;
-    return true;
-  }
-};
-
-// An operation argument: a literal, or {"ref": "objectId"}.
-template <>
-struct FieldCodec<Value> {
-  static bool Read(const Json& j, Value& out, LoadContext& ctx, const std::string& path);
 };
 
 // Records.
@@ -337,12 +270,19 @@ class StructBuilder {
   template <class M>
   StructBuilder& Field(const std::string& name, M S::*member) {
     fields_[name] = [member](S& s, const Json& j, LoadContext& ctx, const std::string& path) {
+      LoadContext::Place field(
+          ctx, [member](void* r) { return &(static_cast<S*>(r)->*member); }, typeid(M));
       return FieldCodec<M>::Read(j, s.*member, ctx, path);
     };
     return *this;
   }
+  // A reader of its own: references it reads land where it reads them.
   StructBuilder& Custom(const std::string& name, Reader reader) {
-    fields_[name] = std::move(reader);
+    fields_[name] = [reader = std::move(reader)](S& s, const Json& j, LoadContext& ctx,
+                                                 const std::string& path) {
+      LoadContext::Place own(ctx, nullptr, nullptr, typeid(void));
+      return reader(s, j, ctx, path);
+    };
     return *this;
   }
   const std::map<std::string, Reader>& fields() const { return fields_; }

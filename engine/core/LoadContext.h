@@ -3,6 +3,7 @@
 // are resolved once every object of the document exists, and where assets come from.
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -27,6 +28,35 @@ class LoadContext {
   void ResolveReferences(const std::function<GameObject*(const std::string&)>& lookup);
   bool hasPendingReferences() const { return !pending_.empty(); }
 
+  // Where the value being read lives, as steps from the object whose registered field it
+  // belongs to: the field, then a record's member, an array's item, a map's entry. A reference
+  // is set only once every object exists, so it is set through these steps, wherever the reader
+  // keeps its working copy meanwhile.
+  using Step = std::function<void*(void* parent)>;
+  class Place {
+   public:
+    // Starts a chain at a registered field of `object` holding a `type` (null object: a reader
+    // of its own, whose references land where it reads them).
+    Place(LoadContext& ctx, void* object, Step field, const std::type_info& type);
+    // One step further, to a `type`; nothing outside a chain.
+    Place(LoadContext& ctx, Step step, const std::type_info& type);
+    ~Place();
+    Place(const Place&) = delete;
+    Place& operator=(const Place&) = delete;
+
+   private:
+    LoadContext& ctx_;
+    int savedChainStart_;
+    bool pushed_ = false;
+  };
+  // Finds the value being read once references resolve. Outside a chain, or when the chain ends
+  // at a value of another type (a codec of its own reading the parts of its value), that is
+  // `readerCopy` itself.
+  template <class T>
+  std::function<void*()> CurrentPlace(T* readerCopy) const {
+    return CurrentPlace(static_cast<void*>(readerCopy), typeid(T));
+  }
+
  private:
   struct Pending {
     std::string id, path;
@@ -36,6 +66,16 @@ class LoadContext {
   AssetStore* assets_;
   int errors_ = 0;
   std::vector<Pending> pending_;
+  // The places being read, innermost last; a chain starts at an entry with startsChain.
+  struct PlaceEntry {
+    Step step;
+    void* object;
+    const std::type_info* type;
+    bool startsChain;
+  };
+  std::vector<PlaceEntry> places_;
+  int chainStart_ = -1;
+  std::function<void*()> CurrentPlace(void* readerCopy, const std::type_info& type) const;
 };
 
 }  // namespace engine

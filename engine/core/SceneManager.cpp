@@ -116,7 +116,7 @@ void SceneManager::Activate(Scene& scene, SceneLoader& loader) {
   Raise<Scene&>(sceneLoaded, "sceneLoaded (" + scene.name() + ")", scene);
 }
 
-Scene* SceneManager::LoadScene(int buildIndex, bool additive) {
+Handle<Scene> SceneManager::LoadScene(int buildIndex, bool additive) {
   std::string path = ScenePathForIndex(buildIndex);
   if (path.empty()) {
     Log::Error("No scene with build index " + std::to_string(buildIndex) + " in the build list");
@@ -135,8 +135,8 @@ Scene* SceneManager::LoadScene(int buildIndex, bool additive) {
   return scene;
 }
 
-Scene* SceneManager::LoadSceneFromJson(const Json& document, const std::string& name,
-                                       bool additive) {
+Handle<Scene> SceneManager::LoadSceneFromJson(const Json& document, const std::string& name,
+                                              bool additive) {
   if (!additive) UnloadOthers(nullptr);
   Scene* scene = NewScene(name, name, -1);
   SceneLoader loader(*scene, std::make_shared<const Json>(document), name, &engine_.assets());
@@ -210,7 +210,7 @@ void SceneManager::Update() {
   auto batch = std::move(unloads_);
   unloads_.clear();
   for (auto& op : batch) {
-    Scene* scene = op->scene_;
+    Scene* scene = op->scene_.Get();
     auto it =
         std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == scene; });
     if (it == scenes_.end()) continue;
@@ -227,7 +227,7 @@ void SceneManager::Update() {
     }
     scenes_.erase(
         std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == scene; }));
-    op->scene_ = nullptr;
+    op->scene_.Reset();
     op->progress_ = 1;
     op->done_ = true;
     Raise(op->completed, "unload completed (" + name + ")");

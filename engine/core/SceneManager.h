@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Json.h"
 
 namespace engine {
@@ -23,8 +24,8 @@ class AsyncOperation {
   bool isDone() const { return done_; }
   bool allowSceneActivation() const { return allowActivation_; }
   void SetAllowSceneActivation(bool allow) { allowActivation_ = allow; }
-  // The scene being loaded or unloaded; null after a failed load.
-  Scene* scene() const { return scene_; }
+  // The scene being loaded or unloaded; empty after a failed load and once it is gone.
+  const Handle<Scene>& scene() const { return scene_; }
   bool failed() const { return failed_; }
   Event<> completed;
 
@@ -34,11 +35,14 @@ class AsyncOperation {
   bool done_ = false;
   bool failed_ = false;
   bool allowActivation_ = true;
-  Scene* scene_ = nullptr;
+  Handle<Scene> scene_;
 };
 
 class SceneManager {
  public:
+  // The first scene of the build list starts the game and stays loaded.
+  static constexpr int kStartSceneBuildIndex = 0;
+
   explicit SceneManager(Engine& engine);
   ~SceneManager();
 
@@ -49,10 +53,12 @@ class SceneManager {
   // Empty for an index outside the list.
   std::string ScenePathForIndex(int buildIndex) const;
 
-  // Synchronous load. Single mode unloads every other scene (not the persistent one).
-  Scene* LoadScene(int buildIndex, bool additive = false);
+  // Synchronous load. Single mode unloads every other scene (not the persistent one). The
+  // handle reads empty once the scene is unloaded.
+  Handle<Scene> LoadScene(int buildIndex, bool additive = false);
   // Loads a document that is not in the build list (tests, tools).
-  Scene* LoadSceneFromJson(const Json& document, const std::string& name, bool additive = true);
+  Handle<Scene> LoadSceneFromJson(const Json& document, const std::string& name,
+                                  bool additive = true);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, bool additive = true);
   std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene* scene);
   std::shared_ptr<AsyncOperation> UnloadSceneAsync(int buildIndex);

@@ -14,6 +14,9 @@ void CheckedField(TypeBuilder<T>& b, const std::string& name, V T::*member,
                   std::string (*format)(std::type_identity_t<V>)) {
   b.CustomField(name, [=](T& object, const Json& json, LoadContext& ctx, const std::string& path) {
     V value = object.*member;
+    // The value is checked on a copy; a reference in it is set later, into the field itself.
+    LoadContext::Place field(
+        ctx, &object, [member](void* o) { return &(static_cast<T*>(o)->*member); }, typeid(V));
     if (!FieldCodec<V>::Read(json, value, ctx, path)) return false;
     if (const char* why = problem(value)) {
       ctx.Error(path, name + " " + format(value) + " refused: " + why);

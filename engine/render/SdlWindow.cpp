@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -140,6 +141,46 @@ void SdlWindow::HandleEvent(const SDL_Event& e) {
       return;
   }
   WindowEvents::Raise(out);
+}
+
+void SdlWindow::PushMouse(WindowEventKind kind, Vec2 screen) {
+  if (!window_) return;
+  int windowW = 1, windowH = 1;
+  SDL_GetWindowSize(window_, &windowW, &windowH);
+  const float sx = width_ > 0 ? float(windowW) / width_ : 1;
+  const float sy = height_ > 0 ? float(windowH) / height_ : 1;
+  const int x = static_cast<int>(std::lround(screen.x * sx));
+  const int y = static_cast<int>(std::lround((height_ - screen.y) * sy));
+  SDL_Event e{};
+  if (kind == WindowEventKind::PointerMove) {
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(window_);
+    e.motion.state = SDL_BUTTON_LMASK;
+    e.motion.x = x;
+    e.motion.y = y;
+  } else if (kind == WindowEventKind::PointerDown || kind == WindowEventKind::PointerUp) {
+    const bool down = kind == WindowEventKind::PointerDown;
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = SDL_GetWindowID(window_);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+  } else {
+    return;
+  }
+  SDL_PushEvent(&e);
+}
+
+void SdlWindow::PushBackKey() {
+  if (!window_) return;
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.windowID = SDL_GetWindowID(window_);
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.sym = SDLK_ESCAPE;
+  SDL_PushEvent(&e);
 }
 
 void SdlWindow::Present(const Image& frame) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/render/Image.h"
+#include "engine/render/WindowEvents.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -35,6 +36,12 @@ class SdlWindow {
   void SetPauseHandler(std::function<void(bool)> handler) { onPause_ = std::move(handler); }
   bool quitRequested() const { return quitRequested_; }
   bool vsync() const { return vsync_; }
+
+  // Puts a left-button mouse event (PointerDown, PointerMove, PointerUp at screen pixels) or the
+  // back key into SDL's own event queue, as the system would: a script driving a real window
+  // goes through the same path as a hand on the mouse. The next PumpEvents delivers them.
+  void PushMouse(WindowEventKind kind, Vec2 screen);
+  void PushBackKey();
 
   // Shows an opaque frame of the drawing surface's size.
   void Present(const Image& frame);

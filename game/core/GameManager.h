@@ -129,7 +129,7 @@ class GameManager : public engine::Component, public GameFoundation::SingleInsta
   engine::Routine LoadMissionRoutine(Configs::MissionDataSettings* missionData);
   engine::Routine UnloadMissionRoutine(bool isAbort);
   // Waits while the scene loads with activation held back, reporting progress; null on failure.
-  engine::Routine WaitForSceneLoad(int buildIndex, engine::Scene** loaded);
+  engine::Routine WaitForSceneLoad(int buildIndex, engine::Handle<engine::Scene>& loaded);
   void AfterMissionUnloaded(bool isAbort);
   void FinishMissionEnd(bool isAbort);
 
@@ -157,8 +157,8 @@ class GameManager : public engine::Component, public GameFoundation::SingleInsta
   Configs::MissionDataSettings* _storedCurrentMission = nullptr;
   engine::Handle<engine::Animator> _openedPopupWindow;
   double loadingTimeCounter = 0;
-  int themeSceneIndex_ = -1;
-  int missionSceneIndex_ = -1;
+  engine::Handle<engine::Scene> themeScene_;
+  engine::Handle<engine::Scene> missionScene_;
   // One loading or unloading routine at a time: a second request while one runs is refused.
   engine::RoutineHandle sceneRoutine_;
 

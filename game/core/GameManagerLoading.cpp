@@ -40,8 +40,9 @@ void GameManager::ProgressLoadingThemeBackGround(float loadingProgress) {
   }
 }
 
-engine::Routine GameManager::WaitForSceneLoad(int buildIndex, engine::Scene** loaded) {
-  *loaded = nullptr;
+engine::Routine GameManager::WaitForSceneLoad(int buildIndex,
+                                              engine::Handle<engine::Scene>& loaded) {
+  loaded.Reset();
   auto op = engine().scenes().LoadSceneAsync(buildIndex, true);
   op->SetAllowSceneActivation(false);
   // The earliest end counts from the moment the load began; the caller adds its minimum.
@@ -51,13 +52,15 @@ engine::Routine GameManager::WaitForSceneLoad(int buildIndex, engine::Scene** lo
     if (op->progress() >= 0.9f) op->SetAllowSceneActivation(true);
     co_await engine::NextFrame();
   }
+  // The held load reports 0.9 to the end: a finished load shows the whole title sign.
+  ProgressLoadingThemeBackGround(1.0f);
   if (op->failed() || !op->scene()) {
     // A document that could not be read still leaves an empty scene behind.
-    if (op->scene()) engine().scenes().UnloadSceneAsync(op->scene());
+    if (auto* empty = op->scene().Get()) engine().scenes().UnloadSceneAsync(empty);
     co_return;
   }
-  *loaded = op->scene();
-  engine().scenes().SetActiveScene(op->scene());
+  loaded = op->scene();
+  engine().scenes().SetActiveScene(loaded.Get());
 }
 
 void GameManager::LoadThemeScene(Configs::ThemeDataSettings* themeData) {
@@ -83,9 +86,8 @@ engine::Routine GameManager::LoadThemeRoutine(Configs::ThemeDataSettings* themeD
   ChangeScreenState(State::Loading);
   SetTrigger(screen_Theme_Loading, openId_);
   co_await engine::WaitSeconds(drawingLoadThemeScreenTime);
-  engine::Scene* scene = nullptr;
-  co_await WaitForSceneLoad(themeData->sceneBuildIndex, &scene);
-  if (!scene) {
+  co_await WaitForSceneLoad(themeData->sceneBuildIndex, themeScene_);
+  if (!themeScene_) {
     // A theme that cannot load leaves the child on the title screen, not on a loading screen
     // that never ends.
     engine::Log::Error("GameManager: the scene of theme " + themeData->themeName +
@@ -97,7 +99,6 @@ engine::Routine GameManager::LoadThemeRoutine(Configs::ThemeDataSettings* themeD
     ChangeScreenState(State::Title);
     co_return;
   }
-  themeSceneIndex_ = themeData->sceneBuildIndex;
   double due = loadingTimeCounter + minimumThemeLoadingTime;
   while (RealTime() < due) co_await engine::NextFrame();
   PlayMusic(themeData->themeMusic);
@@ -111,15 +112,15 @@ engine::Routine GameManager::LoadThemeRoutine(Configs::ThemeDataSettings* themeD
 
 void GameManager::UnloadThemeScene() {
   if (sceneRoutine_.IsRunning()) return;
-  engine().scenes().SetActiveScene(engine().scenes().GetSceneByBuildIndex(0));
+  engine().scenes().SetActiveScene(
+      engine().scenes().GetSceneByBuildIndex(engine::SceneManager::kStartSceneBuildIndex));
   AdvertisementsManager::BannerShow(false);
   sceneRoutine_ = StartRoutine(UnloadThemeRoutine());
 }
 
 engine::Routine GameManager::UnloadThemeRoutine() {
-  if (auto* scene = engine().scenes().GetSceneByBuildIndex(themeSceneIndex_))
-    engine().scenes().UnloadSceneAsync(scene);
-  themeSceneIndex_ = -1;
+  if (auto* scene = themeScene_.Get()) engine().scenes().UnloadSceneAsync(scene);
+  themeScene_.Reset();
   co_await engine::NextFrame();
   engine().assets().UnloadUnused();
   co_await engine::NextFrame();
@@ -160,9 +161,8 @@ engine::Routine GameManager::LoadMissionRoutine(Configs::MissionDataSettings* mi
   float voiceLength = 0;
   if (auto* window = UIPopupWindowMissionLoading::Instance())
     voiceLength = window->PreviewVoiceAudioClipLength();
-  engine::Scene* scene = nullptr;
-  co_await WaitForSceneLoad(missionData->sceneBuildIndex, &scene);
-  if (!scene) {
+  co_await WaitForSceneLoad(missionData->sceneBuildIndex, missionScene_);
+  if (!missionScene_) {
     engine::Log::Error("GameManager: the scene of mission " + missionData->missionSceneID +
                            " (build index " + std::to_string(missionData->sceneBuildIndex) +
                            ") did not load",
@@ -180,7 +180,6 @@ engine::Routine GameManager::LoadMissionRoutine(Configs::MissionDataSettings* mi
     DeselectMission();
     co_return;
   }
-  missionSceneIndex_ = missionData->sceneBuildIndex;
   double due = loadingTimeCounter + voiceLength;
   while (RealTime() < due) co_await engine::NextFrame();
   SetTrigger(_openedPopupWindow, closeId_);
@@ -209,11 +208,10 @@ engine::Routine GameManager::UnloadMissionRoutine(bool isAbort) {
   }
   co_await engine::WaitSeconds(delayBeforeUnload);
   auto& scenes = engine().scenes();
-  if (auto* theme = scenes.GetSceneByBuildIndex(themeSceneIndex_)) scenes.SetActiveScene(theme);
+  if (auto* theme = themeScene_.Get()) scenes.SetActiveScene(theme);
   std::shared_ptr<engine::AsyncOperation> op;
-  if (auto* mission = scenes.GetSceneByBuildIndex(missionSceneIndex_))
-    op = scenes.UnloadSceneAsync(mission);
-  missionSceneIndex_ = -1;
+  if (auto* mission = missionScene_.Get()) op = scenes.UnloadSceneAsync(mission);
+  missionScene_.Reset();
   while (op && !op->isDone()) co_await engine::NextFrame();
   SetBlackScreen(false);
   engine().assets().UnloadUnused();

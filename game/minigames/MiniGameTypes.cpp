@@ -6,6 +6,7 @@
 #include "game/minigames/effects/EffectsTypes.h"
 #include "game/minigames/fishing/FishingTypes.h"
 #include "game/minigames/path/PathTypes.h"
+#include "game/minigames/scroll/ScrollTypes.h"
 #include "game/minigames/snowman/SnowmanTypes.h"
 #include "game/minigames/timing/TimingTypes.h"
 
@@ -16,6 +17,7 @@ void RegisterMiniGameTypes(engine::TypeRegistry& registry) {
   RegisterEffectsTypes(registry);
   RegisterFishingTypes(registry);
   RegisterPathTypes(registry);
+  RegisterScrollTypes(registry);
   RegisterSnowmanTypes(registry);
   RegisterTimingTypes(registry);
 }

@@ -8,6 +8,7 @@ each into a PNG of the asked size. Only the PNGs are committed: the game never r
 As a library (from a mission generator):
     from emoji import render
     render("1f9f3", "pictures/missions/t2_airport/suitcase.png", 256)   # luggage
+    badge("2b50", "pictures/rewards/tv_star.png", 128)                   # on a sticker badge
 As a command:
     tools/art/emoji.py --fetch                                  # unpack the set only
     tools/art/emoji.py 1f9f8 pictures/rewards/teddy.png 256
@@ -63,6 +64,28 @@ def render(code, relative, size, height=None):
     os.makedirs(os.path.dirname(target), exist_ok=True)
     subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(height or size),
                     "--keep-aspect-ratio", "-o", target, svg_path(code)], check=True)
+    return relative
+
+
+def badge(code, relative, size, fill="#FFF6E0", rim="#E0A040"):
+    """Writes content/<relative>: the picture on a round sticker badge (for rewards), size x size."""
+    from PIL import Image, ImageDraw  # python3-pil; only this composite needs it
+    target = os.path.join(CONTENT, relative)
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    with tempfile.TemporaryDirectory() as tmp:
+        inner = int(size * 0.7)
+        art = os.path.join(tmp, "art.png")
+        subprocess.run(["rsvg-convert", "-w", str(inner), "-h", str(inner), "--keep-aspect-ratio",
+                        "-o", art, svg_path(code)], check=True)
+        img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+        d = ImageDraw.Draw(img)
+        d.ellipse([1, 1, size - 2, size - 2], fill=rim)
+        edge = max(2, size // 22)
+        d.ellipse([1 + edge, 1 + edge, size - 2 - edge, size - 2 - edge], fill=fill)
+        picture = Image.open(art).convert("RGBA")
+        offset = ((size - picture.width) // 2, (size - picture.height) // 2)
+        img.alpha_composite(picture, offset)
+        img.save(target, optimize=True)
     return relative
 
 

@@ -73,7 +73,8 @@ def icon(code, bands, target):
     ImageDraw.Draw(mask).ellipse([4, 4, 124, 124], fill=255)
     img.paste(flag, (0, 0), mask)
     d = ImageDraw.Draw(img)
-    d.ellipse([4, 4, 124, 124], outline=(255, 255, 255), width=6)
+    # A dark rim: the white band of a flag must still show on a white button.
+    d.ellipse([4, 4, 124, 124], outline=(84, 96, 112), width=6)
     font = ImageFont.truetype(FONT, 44)
     w = d.textlength(code, font=font)
     d.text(((128 - w) / 2 + 2, 38), code, font=font, fill=(0, 0, 0, 140))

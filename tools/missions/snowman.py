@@ -37,7 +37,8 @@ SMALL_Y = -1.2
 
 # Pixel sizes of the rendered pictures: a picture draws at 100 pixels per unit, so its object's
 # scale gives it the size wanted.
-PIXELS = {"kind": 160, "hand": 128, "carrot": 96, "flag": 160, "sledge": 256, "face": 128}
+PIXELS = {"kind": 160, "hand": 128, "carrot": 96, "flag": 160, "sledge": 256, "face": 128,
+          "pine": 256}
 
 
 def pic(object_id, name, pos, path, kind, size, order, layer="MiddleLayer"):
@@ -54,6 +55,7 @@ def write_assets():
             render(code, PICTURES + name.lower() + ".png", 128)
     render("1f6f7", PICTURES + "sledge.png", 256)
     render("1f6a9", PICTURES + "flag.png", 160)
+    render("1f332", PICTURES + "pine.png", 256)
     render("1f955", PICTURES + "carrot.png", 96)
     # The mission's stickers: a snowman, a snowflake and a mitten.
     for i, code in enumerate(("26c4", "2744", "1f9e4"), 1):
@@ -64,14 +66,14 @@ def write_assets():
 
 # --- Looks shared with the yard ---------------------------------------------------------------
 
-def head_parts(kind, prefix="", scale=1.0, order=20):
+def head_parts(kind, prefix="", scale=1.0, order=20, outlined=True):
     """The head of a snowman kind, centred on (0, 0): face, carrot, hat and scarf."""
     name, _, (hx, hy), hat_size, scarf = SNOWMAN_KINDS[kind]
     s = scale
     parts = [
         obj(prefix + "Head", "Head", components=[
-            shape("Circle", "#FFFFFF", (1.3 * s, 1.3 * s), "MiddleLayer", order, outline="#90A4AE",
-                  width=0.05 * s)]),
+            shape("Circle", "#FFFFFF", (1.3 * s, 1.3 * s), "MiddleLayer", order,
+                  outline="#90A4AE" if outlined else None, width=0.05 * s)]),
         obj(prefix + "EyeL", "EyeL", pos=(-0.2 * s, 0.12 * s), components=[
             shape("Circle", "#263238", (0.14 * s, 0.14 * s), "MiddleLayer", order + 1)]),
         obj(prefix + "EyeR", "EyeR", pos=(0.2 * s, 0.12 * s), components=[
@@ -131,14 +133,15 @@ def body_parts(prefix="", scale=1.0, order=16):
 
 def card(object_id, name, x, element_id, op, arg, look, active=False):
     return obj(object_id, name, pos=(x, CARD_Y), active=active, components=[
-        shape("RoundedRectangle", "#FFFFFF", (2.6, 2.6), "MiddleLayer", 30, radius=0.4,
-              outline="#4FC3F7", width=0.1),
+        shape("RoundedRectangle", "#4FC3F7", (2.6, 2.6), "MiddleLayer", 29, radius=0.4),
         box((2.6, 2.6)),
         {"type": "PointClickEventTrigger", "m_UniqueElementID": element_id,
          "isPlaySoundFinishAction": True, "actionDelay": 0.5,
          "whenPointerClick": [{"target": ref("snowmen"), "component": "SnowmanSceneManager",
                                "op": op, "arg": arg}]}],
-        children=look)
+        children=[obj(object_id + "Face", "CardFace", components=[
+            shape("RoundedRectangle", "#E1F5FE", (2.4, 2.4), "MiddleLayer", 30, radius=0.32)])] +
+        list(look))
 
 
 def big_ball():
@@ -188,17 +191,18 @@ def construct(kind):
 def snowman_scene():
     templates = []
     for k, (name, *_rest) in enumerate(SNOWMAN_KINDS):
-        hands = [hand_variant(h, "t%dh" % k, active=(h == 0)) for h in range(len(HANDS))]
+        hands = [hand_variant(h, "t%dh" % k) for h in range(len(HANDS))]  # chosen later
         templates.append(obj("kind%d" % k, "Snowman" + name, components=[
             {"type": "SnomanItemController",
              "snowManHands": [ref("t%dh%s" % (k, HANDS[h][0])) for h in range(len(HANDS))]}],
             children=head_parts(k, "t%d" % k) + hands))
     builders = [card("builder%d" % i, "Builder" + who, CARD_X[i], 3 + i, "SelectCharacter", i,
-                     [pic("builderFace%d" % i, "Face", (0, 0), "pictures/ui/character_%s.png" % face,
-                          "face", 2.2, 31)])
+                     [pic("builderFace%d" % i, "Face", (0, 0),
+                          "pictures/ui/character_%s.png" % face, "face", 2.2, 31)])
                 for i, (who, face) in enumerate(BUILDERS)]
     kinds = [card("kindCard%d" % k, "Kind" + name, CARD_X[k], 6 + k, "SelectSnowman", k,
-                  head_parts(k, "c%d" % k, 1.15, 31)) for k, (name, *_r) in enumerate(SNOWMAN_KINDS)]
+                  head_parts(k, "c%d" % k, 1.15, 31, outlined=False))
+             for k, (name, *_r) in enumerate(SNOWMAN_KINDS)]
     hands = []
     for h, (name, code) in enumerate(HANDS):
         look = hand_variant(h, "c%dh" % h, 1.0, 31, active=True, spread=0.55)
@@ -217,8 +221,8 @@ def snowman_scene():
                children=body_parts("b"))
     top = SMALL_Y - 0.58  # the small snowball rolls along the drift's top
     hill = obj("hill", "SnowDrift", pos=(4.5, (top + GROUND) / 2), components=[
-        shape("RoundedRectangle", "#F4F9FF", (14, top - GROUND + 0.6), "MiddleLayer", 1,
-              radius=0.6, outline="#C9DCEE")])
+        shape("RoundedRectangle", "#E6F0FA", (12, top - GROUND + 0.6), "MiddleLayer", 1,
+              radius=0.6)])
     ground = obj("ground", "Ground", pos=(0, GROUND - 0.5), components=[box((60, 1.0))])
     flag = pic("flag", "Flag", (FLAG_X, GROUND + 0.9), PICTURES + "flag.png", "flag", 1.8, 11)
     flag["components"].append(box((0.25, 1.4), trigger=True))
@@ -228,10 +232,9 @@ def snowman_scene():
         box((2.2, 1.6), trigger=True),
         {"type": "PointClickEventTrigger", "isWrongElement": True, "actionDelay": 1.0,
          "whenPointerClick": [mission_call("PlayAudio_Sound", "audio/sounds/snow.wav")]}]
-    pines = [obj("pine%d" % i, "Pine%d" % i, pos=(x, 1.6), components=[
-        shape("Polygon", "#2E7D32", (3, 4), "BackLayer", -5)]) for i, x in enumerate((-10.5, 10.8))]
-    for p in pines:
-        p["components"][0]["points"] = [[-1.6, -2.4], [1.6, -2.4], [0, 2.6]]
+    # Half off the screen's edges: a frame draws only what it shows.
+    pines = [pic("pine%d" % i, "Pine%d" % i, (x, 0.9), PICTURES + "pine.png", "pine", 4.6, -5)
+             for i, x in enumerate((-11.4, 11.6))]
     children = [backdrop("#D6ECFF", "#FFFFFF"), mission_characters((-9.8, -6.6))] + pines + [
         hill, ground, sledge, flag, big_ball(), small_end, small_ball(), body, manager] + [
         construct(k) for k in range(len(SNOWMAN_KINDS))] + builders + kinds + hands
@@ -306,11 +309,14 @@ def snowman_controller():
     ]
     states += waiting(2, [go("Step2Done", "nextStep")], "Step2Push")
     # 3 to 5: the three choices, one card each.
-    for step, key, names, first_id in ((3, "t3_snowman_step3", ["Builder" + b for b, _ in BUILDERS], 3),
-                                       (4, "t3_snowman_step4", ["Kind" + k[0] for k in SNOWMAN_KINDS], 6),
-                                       (5, "t3_snowman_step5", ["Hands" + h for h, _ in HANDS], 9)):
+    choices = ((3, ["Builder" + b for b, _ in BUILDERS], 3),
+               (4, ["Kind" + k[0] for k in SNOWMAN_KINDS], 6),
+               (5, ["Hands" + h for h, _ in HANDS], 9))
+    for step, names, first_id in choices:
+        key = "t3_snowman_step%d" % step
         done = "Step%dDone" % step
-        states.append(state("Step%d" % step, [instruction(key)], [go("Step%dWait" % step, exit_time=1)],
+        states.append(state("Step%d" % step, [instruction(key)],
+                            [go("Step%dWait" % step, exit_time=1)],
                             clip(0.2, curves=[show(n, True) for n in names])))
         states += waiting(step, [go(done, "isCorrectAction_%d" % (first_id + i))
                                       for i in range(3)])

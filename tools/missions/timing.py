@@ -66,7 +66,11 @@ def swing():
         {"type": "BoxCollider2D", "size": [2.6, 8.0], "offset": [0, 3.6], "isTrigger": True},
         {"type": "BoxResize", "pendulumController": ref("lantern", "PendulumController"),
          "scaleOnEnter": 1.15, "scaleDefault": 1}],
-        children=[pic("giftPicture", "Picture", (0, 0), PICTURES + "gift.png", 2.8, 10)])
+        children=[pic("giftPicture", "Picture", (0, 0), PICTURES + "gift.png", 2.8, 10),
+                  # A soft beam shows where over the box the lantern counts.
+                  obj("giftBeam", "Beam", pos=(0, 4.5), components=[
+                      shape("RoundedRectangle", "#3949AB", (2.6, 6.0), "MiddleLayer", 5,
+                            radius=0.6, outline="#7986CB")])])
     zones = [obj("zone%s" % side, side + "End", pos=(x, SWING_Y + 0.8), tag="sliderBounds",
                  components=[box((1.6, 3.0), trigger=True)])
              for side, x in (("Left", -SWING_X), ("Right", SWING_X))]
@@ -82,7 +86,7 @@ def swing():
 def lights():
     """Step 2: the light button between the two bars."""
     button = obj("lightButton", "LightButton", pos=(0, -1.2), components=[
-        shape("Circle", "#FFF59D", (3.0, 3.0), "MiddleLayer", 10, outline="#F9A825", width=0.12),
+        shape("Circle", "#FFF176", (3.0, 3.0), "MiddleLayer", 10),
         {"type": "CircleCollider2D", "radius": 1.5}],
         children=[pic("bulb", "Bulb", (0, 0), PICTURES + "bulb.png", 2.0, 11)])
     game = obj("sliderGame", "SliderGame", components=[
@@ -115,7 +119,7 @@ def bar(object_id, name, x, colour, band=False):
 def garland():
     bulbs = [obj("garlandBulb%d" % i, "Bulb%d" % i, pos=(-9 + 3 * i, 4.6 - 0.5 * (i % 2)),
                  components=[shape("Circle", LIGHT_COLOURS[i % len(LIGHT_COLOURS)], (0.9, 0.9),
-                                   "MiddleLayer", 30, outline="#FFFFFF", width=0.08)])
+                                   "MiddleLayer", 30)])
              for i in range(7)]
     return obj("garland", "Garland", active=False, children=bulbs)
 
@@ -163,7 +167,7 @@ def timing_controller():
         state("Step2Wait", transitions=[go("Step2Done", "isCorrectAction_4")]),
         state("Step2Done", [praise(), next_step(3)], [go("Final", exit_time=1)],
               clip(2.5, events=[character("Happy.false")],
-                   curves=[show("Garland", True)] + [show(b, False, 1.5) for b in bars] +
+                   curves=[show("Garland", True)] + [show(b, False, 0.2) for b in bars] +
                    [{"path": "Garland/Bulb%d" % i, "property": "active",
                      "curve": [[0, 0], [0.2 + 0.15 * i, 0], [0.2 + 0.15 * i, 1]]}
                     for i in range(7)])),

@@ -20,6 +20,7 @@ THEMES = [("home", "Theme01", "IMAGE_DozeDorivaziza", "#AED581"),
           ("lighthouse", "Theme02", "IMAGE_RarerorUrizodod", "#81D4FA"),
           ("winter", "Theme03", "IMAGE_ZorizaDed", "#E1F5FE")]
 MIXER = "audio/mixer.json"
+TWEMOJI_CREDIT = "Twemoji pictures © Twitter, Inc. and other contributors, CC-BY 4.0"
 
 
 def glyph(symbol, size=48, color="#FFFFFF", name="Icon"):
@@ -214,7 +215,9 @@ def settings_screen():
              for i, (key, size, color) in enumerate(names)]
     credit_box = obj("Credits", [rect((230, -30), (500, 400)), shape("#FFE0B2", 24)], [
         text("Heading", (0, 230), (400, 50), "", heading[1], heading[2], heading[0]),
-        obj("List", [rect((0, -10), (500, 380))], lines)])
+        obj("List", [rect((0, -10), (500, 380))], lines),
+        # The licence asks for this line as it stands (content/LICENSES.md).
+        text("Attribution", (0, -222), (520, 30), TWEMOJI_CREDIT, 14, "#8D6E63")])
     inner = [
         text("Title", (0, 255), (700, 70), "", 46, ORANGE, "TEXT_ForTheParents"),
         obj("Version", [rect((-340, -265), (420, 40))] + label("", 24, "#8D6E63"), id="version"),
@@ -330,8 +333,10 @@ def new_award_window():
 def reward_showcase_window():
     cells = []
     for i in range(18):
-        cells.append(obj("Cell%d" % (i + 1), [rect((0, 0), (120, 120)), shape("#FFFFFF", 24)], [
-            obj("Item", [rect((0, 0), (100, 100)), picture()]),
+        cells.append(obj("Cell%d" % (i + 1), [rect((0, 0), (120, 120)), shape("#FFFFFF", 24),
+                                               {"type": "RewardShowcaseCell",
+                                                "item": ref("cellItem%d" % (i + 1), "Image")}], [
+            obj("Item", [rect((0, 0), (100, 100)), picture()], id="cellItem%d" % (i + 1)),
             obj("Mark", [rect((38, -38), (48, 48))], [obj("Image", [rect((0, 0), (48, 48)),
                                                                      picture()])])]))
     grid = {"type": "GridLayoutGroup", "cellSize": [120, 120], "spacing": [16, 16],

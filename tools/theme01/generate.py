@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import room  # noqa: E402
 from kit.output import content_path, write  # noqa: E402
-from stickers import write_sticker  # noqa: E402
+from stickers import write_icon, write_sticker  # noqa: E402
 
 GENERATOR = "tools/theme01/generate.py"
 
@@ -21,9 +21,10 @@ def main():
     write("scenes/theme01.json", room.room_scene(), "The home theme's room.", GENERATOR)
     write("anim/reward_item.controller.json", room.reward_item_controller(),
           "A reward item on the shelf: its arrival and its reaction to a tap.", GENERATOR)
-    os.makedirs(content_path("pictures/rewards"), exist_ok=True)
-    for item, _mission, kind, main_colour, accent in room.REWARDS:
-        write_sticker(content_path("pictures/rewards/" + item + ".png"), kind, main_colour, accent)
+    for item, code in room.STICKERS.items():
+        write_sticker("pictures/rewards/" + item + ".png", code)
+    for mission, code in room.ICONS.items():
+        write_icon("pictures/missions/icon_%s.png" % mission, code)
 
 
 if __name__ == "__main__":

@@ -1,23 +1,41 @@
-"""The home theme's room: the family on the sofa, the floor they walk on, the mission icons on
-the toy chest, the television and the laundry basket, and the reward shelf."""
+"""The home theme's room: the family on the sofa, the floor they walk on, the mission icons on a
+board on the wall, and the reward shelf with a slot for every reward of the theme."""
 from kit.parts import FAMILY, box, figure, obj, picture, ref, shape
 
-REWARDS = [  # item name, mission, sticker picture kind, colours
-    ("tidy_ball", "t1_tidy", "ball", "#E74C3C", "#FFFFFF"),
-    ("tidy_teddy", "t1_tidy", "teddy", "#B9770E", "#F5CBA7"),
-    ("tidy_drum", "t1_tidy", "drum", "#F1C40F", "#C0392B"),
-    ("tv_star", "t1_tv", "star", "#F4D03F", "#F39C12"),
-    ("tv_remote", "t1_tv", "remote", "#5D6D7E", "#E74C3C"),
-    ("tv_popcorn", "t1_tv", "popcorn", "#FDFEFE", "#E74C3C"),
-    ("laundry_sock", "t1_laundry", "sock", "#E74C3C", "#FDFEFE"),
-    ("laundry_shirt", "t1_laundry", "shirt", "#27AE60", "#FDFEFE"),
-    ("laundry_hat", "t1_laundry", "hat", "#8E44AD", "#F4D03F"),
-]
+import json
+import os
+import re
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+
+# The stickers this generator draws (item name: emoji); other missions bring their own pictures.
+STICKERS = {
+    "tidy_ball": "26bd", "tidy_teddy": "1f9f8", "tidy_drum": "1f941",
+    "tv_star": "2b50", "tv_remote": "1f4fa", "tv_popcorn": "1f37f",
+    "laundry_sock": "1f9e6", "laundry_shirt": "1f455", "laundry_hat": "1f452",
+}
+
+# The mission icons this generator draws (mission: emoji).
+ICONS = {"t1_tidy": "1f9f8", "t1_tv": "1f4fa", "t1_laundry": "1f9fa", "t1_garden": "1f353",
+         "t1_path": "1f43e", "t1_find": "1f50d"}
+
+
+def theme_rewards():
+    """The home theme's reward items from the catalogue, in its order: the shelf has one slot
+    for each."""
+    with open(os.path.join(ROOT, "content", "configs", "RootConfig.json"), encoding="utf-8") as f:
+        text = re.sub(r"^\s*//.*$", "", f.read(), flags=re.M)
+    items = json.loads(text)["gameSettings"]["rewardItems"]
+    return [(r["item_name"], r["itemUnlockSprite"]) for r in items if r["themeTitle"] == "Theme01"]
+
 
 # Seats on the sofa (and Tobbel's basket), in character order.
-SEATS = [(-11.0, -1.5), (-9.2, -1.5), (-7.4, -1.5), (-5.6, -1.5), (-14.6, -3.3)]
+SEATS = [(-11.0, -2.2), (-9.2, -2.2), (-7.4, -2.2), (-5.6, -2.2), (-13.4, -3.3)]
 WALK_LINE = -3.6
-BORDERS = [-17.0, 17.0]
+# Everything a child needs is in the one view the camera keeps (x from -4.5 - 10.8 on 4:3): the
+# characters walk only where they can be seen.
+BORDERS = [-14.5, 5.5]
+CAMERA_X = -4.5
 SCALE = 0.7
 
 ANIMATIONS = [
@@ -67,63 +85,58 @@ def mission_icon(mission_id, pos):
 
 
 def scenery():
-    """The things the missions belong to: the toy chest, the television, the laundry basket and
-    the garden door."""
-    return [
-        obj("toyChest", "ToyChest", pos=(3.5, -2.3), components=[
-            shape("RoundedRectangle", "#A0522D", (3.4, 2.2), "BackLayer", 2, radius=0.35,
-                  outline="#6E3B1F")]),
-        obj("television", "Television", pos=(10.5, 0.8), components=[
-            shape("RoundedRectangle", "#5D6D7E", (5.2, 3.4), "BackLayer", 2, radius=0.3,
-                  outline="#2E4053")], children=[obj("tvScreen", "Screen", components=[
-                      shape("RoundedRectangle", "#1B2631", (4.6, 2.8), "BackLayer", 3, radius=0.2)])]),
-        obj("laundryBasket", "LaundryBasket", pos=(15.0, -2.6), components=[
-            shape("Ellipse", "#F0B27A", (3.0, 2.2), "BackLayer", 2, outline="#A04000")]),
-        obj("gardenDoor", "GardenDoor", pos=(0.5, 0.4), components=[
-            shape("RoundedRectangle", "#7D5A3C", (3.0, 5.0), "BackLayer", 1, radius=0.3,
-                  outline="#4E342E")], children=[obj("doorGlass", "Glass", pos=(0, 1.2), components=[
-                      shape("RoundedRectangle", "#AED6F1", (2.0, 1.6), "BackLayer", 2, radius=0.2)])]),
-    ]
+    """A board on the wall behind the mission icons, so a child sees where the games are."""
+    return [obj("missionBoard", "MissionBoard", pos=(0.6, 1.4), components=[
+        shape("RoundedRectangle", "#FFF8EC", (9.8, 6.4), "BackLayer", 1, radius=0.6,
+              outline="#E0B070", width=0.12)])]
 
 
 def icons():
+    # Two rows over the things they belong to, inside the view at 4:3, 16:9 and 19.5:9 and clear
+    # of the top panel's corners (the "new" star included) and of the bottom panel.
     return [
-        mission_icon("t1_tidy", (3.5, 0.2)),
-        mission_icon("t1_tv", (9.4, 3.1)),
-        mission_icon("t1_laundry", (15.0, -0.2)),
-        mission_icon("t1_garden", (0.5, 4.3)),
-        mission_icon("t1_path", (2.7, 3.0)),
-        mission_icon("t1_find", (5.6, -0.2)),
+        mission_icon("t1_garden", (-2.6, 2.9)),
+        mission_icon("t1_tv", (0.6, 2.9)),
+        mission_icon("t1_path", (3.8, 2.9)),
+        mission_icon("t1_tidy", (-2.6, -0.1)),
+        mission_icon("t1_laundry", (0.6, -0.1)),
+        mission_icon("t1_find", (3.8, -0.1)),
     ]
 
 
 def rewards():
+    """The shelf: one slot per reward of the theme, in two rows above the sofa."""
     items = []
-    for i, (item, *_rest) in enumerate(REWARDS):
-        x = -14.0 + i * 1.5
-        items.append(obj("reward_" + item, "Reward_" + item, pos=(x, 3.6), components=[
+    per_row = 9
+    for i, (item, sprite) in enumerate(theme_rewards()):
+        x = -14.6 + (i % per_row) * 1.15
+        # Low enough to clear the top panel's buttons on the widest screens, high enough to
+        # clear the heads of the family on the sofa.
+        y = 3.05 - (i // per_row) * 1.2
+        items.append(obj("reward_" + item, "Reward_" + item, pos=(x, y), components=[
             {"type": "Animator", "controller": "anim/reward_item.controller.json"},
-            {"type": "RewardItemController", "rewardID": item}, box((1.3, 1.3))],
+            {"type": "RewardItemController", "rewardID": item}, box((1.1, 1.1))],
             children=[obj("frame_" + item, "Frame", components=[
-                shape("RoundedRectangle", "#FFFFFF55", (1.3, 1.3), "BackLayer", 5, radius=0.3,
+                shape("RoundedRectangle", "#FFFFFF55", (1.05, 1.05), "BackLayer", 5, radius=0.25,
                       outline="#B9770E")]),
                 obj("item_" + item, "Item", active=False, components=[
-                    picture("pictures/rewards/%s.png" % item, (1.2, 1.2), "MiddleLayer", 2)])]))
-    shelf = obj("shelfBoard", "ShelfBoard", pos=(-8, 2.85), components=[
-        shape("Rectangle", "#935116", (14.2, 0.3), "BackLayer", 4)])
-    return obj("rewardShelf", "RewardShelf", children=[shelf] + items)
+                    picture(sprite, (1.0, 1.0), "MiddleLayer", 2)])]))
+    boards = [obj("shelfBoard%d" % row, "ShelfBoard%d" % row, pos=(-10.0, 2.45 - row * 1.2),
+                  components=[shape("Rectangle", "#935116", (10.4, 0.2), "BackLayer", 4)])
+              for row in range(2)]
+    return obj("rewardShelf", "RewardShelf", children=boards + items)
 
 
 def room_scene():
     walls = obj("walls", "Walls", components=[shape("Rectangle", "#FDEBD0", (44, 16), "BackLayer", -10)],
                 children=[
-                    obj("window", "Window", pos=(18.5, 2.8), components=[
+                    obj("window", "Window", pos=(-17.0, 2.6), components=[
                         shape("RoundedRectangle", "#AED6F1", (5, 3.4), "BackLayer", -8, radius=0.3,
                               outline="#FFFFFF", width=0.2)]),
                     obj("sofa", "Sofa", pos=(-8.3, -1.1), components=[
                         shape("RoundedRectangle", "#AF7AC5", (8.4, 2.4), "BackLayer", -5, radius=0.6,
                               outline="#76448A")]),
-                    obj("basket", "DogBasket", pos=(-14.6, -3.5), components=[
+                    obj("basket", "DogBasket", pos=(-13.4, -3.5), components=[
                         shape("Ellipse", "#D35400", (3.4, 1.2), "BackLayer", -5)])])
     floor = obj("floor", "Floor", pos=(0, -3.9), components=[
         shape("Rectangle", "#D9B38C", (44, 6.0), "BackLayer", -9), box((44, 3.4)),
@@ -133,14 +146,14 @@ def room_scene():
     room = obj("room", "Room", components=[
         {"type": "MainRoomController",
          "m_Characters": [ref("c%d" % i, "SpineControlCharacter") for i in range(len(FAMILY))],
-         "m_RewardItems": [ref("reward_" + r[0], "RewardItemController") for r in REWARDS],
+         "m_RewardItems": [ref("reward_" + r[0], "RewardItemController") for r in theme_rewards()],
          "deactivateOnLoadMission": [ref(o["id"]) for o in icon_objects]}],
         children=[walls, floor, rewards()] + scenery() + spots() + icon_objects + characters)
-    camera = obj("roomCamera", "RoomCamera", pos=(-6, 0, -10), tag="MainCamera", components=[
+    camera = obj("roomCamera", "RoomCamera", pos=(CAMERA_X, 0, -10), tag="MainCamera", components=[
         {"type": "Camera", "orthographicSize": 6.8, "backgroundColor": "#FDEBD0", "depth": 0.5},
         {"type": "CameraAdaptation"},
         {"type": "CameraScrolling", "mainRoomController": ref("room", "MainRoomController"),
-         "bounds": [-9, 9], "speed": 2, "workingScreen": "ThemeRoom"}])
+         "bounds": [CAMERA_X, CAMERA_X], "speed": 2, "workingScreen": "ThemeRoom"}])
     return {"objects": [room, camera]}
 
 

@@ -62,11 +62,23 @@ void NewMissionLabel::Describe(engine::TypeBuilder<NewMissionLabel>& b) {
 }
 
 void NewMissionLabel::OnEnable() {
+  // Shown again after a mission, or on any change of screen, the label tells the truth at once:
+  // a mission just played loses its star without a trip back to the title.
+  // A mission counts as played once its end window has opened; the star goes as the child closes
+  // the windows over the room.
+  subscriptions_
+      .Listen(CoreLibrary::EventGameState::OnChangeScreenState, this, &NewMissionLabel::Refresh)
+      .Listen(CoreLibrary::EventPopupWindow::OnClose_Any_PopupWindow, this,
+              &NewMissionLabel::Refresh);
+  Refresh();
+}
+
+void NewMissionLabel::OnDisable() { subscriptions_.Clear(); }
+
+void NewMissionLabel::Refresh() {
   auto* app = Main::GameManager::Instance();
   auto* root = Configs::RootConfig::Instance();
-  if (inspectedMissionSceneID.empty() || !app || !root ||
-      app->ScreenState() != CoreLibrary::ScreenState::Title)
-    return;
+  if (inspectedMissionSceneID.empty() || !app || !root) return;
   auto* mission = root->gameSettings.GetMissionData(inspectedMissionSceneID);
   const bool isNew = mission && !mission->IsMissionLaunched;
   for (int i = 0; i < transform().childCount(); ++i)

@@ -44,4 +44,10 @@ class NewMissionLabel : public engine::Component {
   static void Describe(engine::TypeBuilder<NewMissionLabel>& b);
   std::string inspectedMissionSceneID;
   void OnEnable() override;
+  void OnDisable() override;
+  // Shows the label's children exactly when the mission has never been launched.
+  void Refresh();
+
+ private:
+  EventSubscriptions subscriptions_;
 };

@@ -19,16 +19,7 @@ void SnowmanSceneManager::Describe(engine::TypeBuilder<SnowmanSceneManager>& b) 
 }
 
 void SnowmanSceneManager::OnCreate() {
-  if (instance_ && instance_.Get() != this) {
-    engine::Log::Warning("[SnowmanSceneManager] может быть только один", &gameObject());
-    SetEnabled(false);
-    return;
-  }
-  instance_ = this;
-}
-
-void SnowmanSceneManager::OnDestroy() {
-  if (instance_.Get() == this) instance_ = nullptr;
+  ClaimInstance("[SnowmanSceneManager] может быть только один");
 }
 
 void SnowmanSceneManager::OnStart() {

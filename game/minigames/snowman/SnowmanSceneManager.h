@@ -7,12 +7,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/foundation/SingleInstance.h"
 #include "game/minigames/snowman/SnowmanController.h"
 
-class SnowmanSceneManager : public engine::Component {
+class SnowmanSceneManager : public engine::Component,
+                            public GameFoundation::SingleInstance<SnowmanSceneManager> {
  public:
   static void Describe(engine::TypeBuilder<SnowmanSceneManager>& b);
-  static SnowmanSceneManager* instance() { return instance_.Get(); }
+  static SnowmanSceneManager* instance() { return Instance(); }
 
   std::vector<engine::Handle<engine::GameObject>> scene1_SnowmanPositions;  // per builder
   std::vector<engine::Handle<engine::GameObject>> snowmans;                 // templates, per kind
@@ -29,9 +31,7 @@ class SnowmanSceneManager : public engine::Component {
 
   void OnCreate() override;
   void OnStart() override;
-  void OnDestroy() override;
 
  private:
   engine::Handle<engine::GameObject> go_;
-  static inline engine::Handle<SnowmanSceneManager> instance_;
 };

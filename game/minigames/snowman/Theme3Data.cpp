@@ -21,18 +21,7 @@ void Theme3Data::Describe(engine::TypeBuilder<Theme3Data>& b) {
       .Op("ResetSnowmanTransformIndex", &Theme3Data::ResetSnowmanTransformIndex);
 }
 
-void Theme3Data::OnCreate() {
-  if (instance_ && instance_.Get() != this) {
-    engine::Log::Warning("[Theme3Data] уже инициализирован", &gameObject());
-    SetEnabled(false);
-    return;
-  }
-  instance_ = this;
-}
-
-void Theme3Data::OnDestroy() {
-  if (instance_.Get() == this) instance_ = nullptr;
-}
+void Theme3Data::OnCreate() { ClaimInstance("[Theme3Data] уже инициализирован"); }
 
 void Theme3Data::OnStart() {
   snowmanData_.assign(snowmanTransforms.size(), std::nullopt);

@@ -9,16 +9,17 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/foundation/SingleInstance.h"
 #include "game/minigames/snowman/SnomanItemController.h"
 
 namespace Configs {
 class SnowmansData;
 }
 
-class Theme3Data : public engine::Component {
+class Theme3Data : public engine::Component, public GameFoundation::SingleInstance<Theme3Data> {
  public:
   static void Describe(engine::TypeBuilder<Theme3Data>& b);
-  static Theme3Data* instance() { return instance_.Get(); }
+  static Theme3Data* instance() { return Instance(); }
 
   // [spot, kind, hands]
   using SnowmanElement = std::array<int, 3>;
@@ -38,7 +39,6 @@ class Theme3Data : public engine::Component {
 
   void OnCreate() override;
   void OnStart() override;
-  void OnDestroy() override;
 
  private:
   void SnowmanActivate(int snowmanIndex, int snowmanHandsIndex, int positionIndex);
@@ -52,6 +52,4 @@ class Theme3Data : public engine::Component {
   std::vector<std::optional<SnowmanElement>> snowmanData_;
   std::optional<SnowmanElement> snowmanElement_;
   int snowmanTransformIndex_ = 0;
-
-  static inline engine::Handle<Theme3Data> instance_;
 };

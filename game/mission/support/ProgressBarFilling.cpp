@@ -49,6 +49,9 @@ void ProgressBarFilling::OnDisable() {
 }
 
 void ProgressBarFilling::OnCompleteActionChange(int) {
+  // A full bar is a finished step: the reset that ends the step must not empty it under the
+  // child's eyes. It starts empty again when it is next enabled.
+  if (currentVal_ >= static_cast<float>(m_ValueToComplete)) return;
   auto* mission = MissionAnimatorController::Instance();
   currentVal_ = mission ? static_cast<float>(mission->GetParameterValue(CompleteAction)) : 0.0f;
   Draw();

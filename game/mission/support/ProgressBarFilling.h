@@ -1,5 +1,6 @@
 #pragma once
-// A bar that fills with the correct actions of the current step.
+// A bar that fills with the correct actions of the current step. Once full it stays full (the
+// step's end clears the count) until it is enabled again.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"

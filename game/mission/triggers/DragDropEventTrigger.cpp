@@ -4,15 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/PointerEventData.h"
 #include "game/mission/MissionAnimatorController.h"
+#include "game/mission/triggers/ActionReport.h"
 
 namespace {
 constexpr const char* kOverlay = "Overlay";
 constexpr float kArrivedDistance = 0.1f;
-
-std::string CorrectActionFlag(int id) {
-  return std::string(MissionAnimatorController::AnimatorParameterIsCorrectAction) + "_" +
-         std::to_string(id);
-}
 }  // namespace
 
 void DragDropEventTrigger::Describe(engine::TypeBuilder<DragDropEventTrigger>& b) {
@@ -140,10 +136,7 @@ void DragDropEventTrigger::EndDrag() {
       if (auto* drop = onDropTrigger_.Get()) drop->CallIfDroped();
     }
   } else {
-    mission->DraggedElement_SetValue(0);
-    mission->ActionElement_SetValue(m_UniqueElementID);
-    mission->Trigger_Set(MissionAnimatorController::AnimatorParameterIsActionAnyElement);
-    mission->PlayAudio_VoiceWrongAction();
+    ActionReport::Wrong(*mission, m_UniqueElementID);
     m_AdditionalEventsTrigger.whenEndDragWrong.Invoke();
   }
   StartGlide(destination);
@@ -152,12 +145,7 @@ void DragDropEventTrigger::EndDrag() {
 void DragDropEventTrigger::CorrectAction() {
   auto* mission = MissionAnimatorController::Instance();
   if (!mission) return;
-  mission->DraggedElement_SetValue(0);
-  mission->ActionElement_SetValue(m_UniqueElementID);
-  mission->Bool_SetToTrue(CorrectActionFlag(m_UniqueElementID));
-  mission->Integer_Increase(MissionAnimatorController::AnimatorParameterCompleteAction);
-  mission->Trigger_Set(MissionAnimatorController::AnimatorParameterIsActionAnyElement);
-  mission->PlayAudio_FinishAction();
+  ActionReport::Correct(*mission, m_UniqueElementID);
   m_AdditionalEventsTrigger.whenEndDragCorrect.Invoke();
 }
 

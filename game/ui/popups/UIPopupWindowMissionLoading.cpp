@@ -22,8 +22,13 @@ void UIPopupWindowMissionLoading::WindowOpen(bool isPlayAudio) {
   auto* gm = Main::GameManager::Instance();
   auto* mission = gm ? gm->GetCurrentMission() : nullptr;
   std::string preview = mission ? mission->GetPreviewImage() : std::string();
-  UiSupport::ShowPicture(missionHeaderBack, preview);
-  UiSupport::ShowPicture(missionHeaderFront, preview);
+  // A mission without a title picture shows its icon, whole, rather than an empty box.
+  const bool useIcon = preview.empty() && mission;
+  if (useIcon) preview = mission->GetIconImage();
+  for (const auto* header : {&missionHeaderBack, &missionHeaderFront}) {
+    UiSupport::ShowPicture(*header, preview);
+    if (auto* image = header->Get()) image->SetPreserveAspect(useIcon);
+  }
   if (auto* a = animator_.Get()) a->SetTrigger(animator_parameter_open);
   previewVoiceAudioClipLength_ = 0;
   if (!isPlayAudio || !mission) return;

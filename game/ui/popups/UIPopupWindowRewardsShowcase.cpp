@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/configs/RootConfig.h"
 #include "game/ui/UiSupport.h"
+#include "game/ui/popups/RewardShowcaseCell.h"
 
 void ContentSetting::Describe(engine::StructBuilder<ContentSetting>& b) {
   b.Field("theme", &ContentSetting::theme)
@@ -89,6 +90,8 @@ void UIPopupWindowRewardsShowcase::Refresh(CoreLibrary::ThemeTitle themeTitle) {
     if (cell.childCount() > 0)
       UiSupport::ShowPicture(cell.GetChild(0)->gameObject().GetComponent<engine::UiImage>(),
                              picture);
+    if (auto* reaction = cell.gameObject().GetComponent<RewardShowcaseCell>())
+      reaction->Show(items[i]->IsReceived);
     if (cell.childCount() > 1 && cell.GetChild(1)->childCount() > 0)
       UiSupport::ShowPicture(
           cell.GetChild(1)->GetChild(0)->gameObject().GetComponent<engine::UiImage>(), mark);

@@ -1,7 +1,8 @@
 #pragma once
 // The showcase of a theme's reward items: a grid whose cells show each item's picture and its
 // mark (the open mark once won, otherwise the icon of the mission that grants it). Each theme has
-// its own grid layout.
+// its own grid layout. A cell with a RewardShowcaseCell shows an item not yet won as a
+// silhouette.
 #include <vector>
 
 #include "engine/anim/Animator.h"

@@ -17,19 +17,31 @@ void UIScreenSettings::OnCreate() {
   animator_ = GetComponent<engine::Animator>();
 }
 
+void UIScreenSettings::OnEnable() {
+  subscriptions_.Listen(CoreLibrary::EventGameState::OnChangeLanguage, this,
+                        &UIScreenSettings::ShowVersion);
+}
+
+void UIScreenSettings::OnDisable() { subscriptions_.Clear(); }
+
+void UIScreenSettings::ShowVersion() {
+  auto* label = appversionLabel.Get();
+  if (!label) return;
+  auto* root = Configs::RootConfig::Instance();
+  auto* device = engine::DeviceServices::Current();
+  std::string caption = root ? root->localizationData.GetLocalizedText(
+                                   LocalizationLibrary::KEY_TEXT::TEXT_ApplicationVersion)
+                             : std::string();
+  label->SetText(caption + ": " + (device ? device->applicationVersion() : std::string()));
+}
+
 void UIScreenSettings::SettingsOpen() {
   if (auto* a = animator_.Get()) {
     a->SetTrigger(openId_);
     a->SetBool(rollId_, true);
   }
+  ShowVersion();
   auto* root = Configs::RootConfig::Instance();
-  if (auto* label = appversionLabel.Get()) {
-    auto* device = engine::DeviceServices::Current();
-    std::string caption = root ? root->localizationData.GetLocalizedText(
-                                     LocalizationLibrary::KEY_TEXT::TEXT_ApplicationVersion)
-                               : std::string();
-    label->SetText(caption + ": " + (device ? device->applicationVersion() : std::string()));
-  }
   if (root) {
     Button_MusicOnOff(root->gameSettings.AudioMusicOn);
     Button_SoundOnOff(root->gameSettings.AudioSoundOn);

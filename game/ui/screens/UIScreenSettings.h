@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Label.h"
+#include "game/core/EventSubscriptions.h"
 #include "game/foundation/SingleInstance.h"
 
 class UIScreenSettings : public engine::Component,
@@ -22,8 +23,14 @@ class UIScreenSettings : public engine::Component,
   void Button_SoundOnOff(bool isOn);
 
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  // "Version: 1.0" in the current language; written again when the language changes.
+  void ShowVersion();
+
+  EventSubscriptions subscriptions_;
   engine::Handle<engine::Animator> animator_;
   const int openId_ = engine::Animator::StringToHash("Open");
   const int closeId_ = engine::Animator::StringToHash("Close");

@@ -106,7 +106,7 @@ TEST_F(LifecycleTest, UnloadingASceneDestroysItsObjectsAndEmptiesHandles) {
   engine_.scenes().SetBuildList({"missing.json"});
   Json doc = Json::parse(R"({"objects": [{"id": "x", "name": "X",
                              "components": [{"type": "Recorder", "label": "x"}]}]})");
-  Scene* s = engine_.scenes().LoadSceneFromJson(doc, "second");
+  Scene* s = engine_.scenes().LoadSceneFromJson(doc, "second").Get();
   Handle<GameObject> h = s->FindById("x");
   ASSERT_TRUE(h);
   auto op = engine_.scenes().UnloadSceneAsync(s);
@@ -139,11 +139,16 @@ enum class ChainFrom { UnloadListener, DestroyCallback };
 TEST_F(LifecycleTest, UnloadsRequestedWhileUnloadsFinishAlsoFinish) {
   TypeRegistry::Global().Register<UnloadOnDestroy>("UnloadOnDestroy");
   for (ChainFrom from : {ChainFrom::UnloadListener, ChainFrom::DestroyCallback}) {
-    Scene* first = engine_.scenes().LoadSceneFromJson(
-        Json::parse(R"({"objects": [{"name": "F", "components": [{"type": "UnloadOnDestroy"}]}]})"),
-        "first");
-    Scene* second = engine_.scenes().LoadSceneFromJson(
-        Json::parse(R"({"objects": [{"name": "S"}]})"), "second");
+    Scene* first =
+        engine_.scenes()
+            .LoadSceneFromJson(
+                Json::parse(
+                    R"({"objects": [{"name": "F", "components": [{"type": "UnloadOnDestroy"}]}]})"),
+                "first")
+            .Get();
+    Scene* second = engine_.scenes()
+                        .LoadSceneFromJson(Json::parse(R"({"objects": [{"name": "S"}]})"), "second")
+                        .Get();
     std::shared_ptr<AsyncOperation> chained;
     auto id = engine_.scenes().sceneUnloaded.Add([&](Scene& s) {
       if (from == ChainFrom::UnloadListener && &s == first)
@@ -174,7 +179,8 @@ TEST_F(LifecycleTest, AThrowingSceneListenerIsReportedAndTheOthersStillRun) {
   scenes.sceneLoaded.Add([&](Scene& s) { heard.push_back("loaded " + s.name()); });
   scenes.sceneUnloaded.Add([](Scene&) { throw std::runtime_error("listener broke"); });
   scenes.sceneUnloaded.Add([&](Scene& s) { heard.push_back("unloaded " + s.name()); });
-  Scene* s = scenes.LoadSceneFromJson(Json::parse(R"({"objects": [{"name": "X"}]})"), "extra");
+  Scene* s =
+      scenes.LoadSceneFromJson(Json::parse(R"({"objects": [{"name": "X"}]})"), "extra").Get();
   auto op = scenes.UnloadSceneAsync(s);
   bool completed = false;
   op->completed.Add([] { throw std::runtime_error("listener broke"); });

@@ -110,7 +110,7 @@ TEST_F(RegistryTest, ActionListsFromDataCallOperationsAndSkipVanishedTargets) {
         {"target": {"ref": "t"}, "op": "SetCount", "arg": 3}]}]}
   ]})");
   RegisterCoreTypes();
-  Scene* s = engine_.scenes().LoadSceneFromJson(doc, "doc");
+  Scene* s = engine_.scenes().LoadSceneFromJson(doc, "doc").Get();
   Recorder::log().clear();
   engine_.RunFrame();  // the timer starts; a zero delay still waits one frame
   engine_.RunFrame();

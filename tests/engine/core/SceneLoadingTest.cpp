@@ -73,7 +73,7 @@ TEST_F(SceneLoadingTest, MalformedDocumentsReportFileAndPathAndLoadTheRest) {
   };
   for (const auto& c : cases) {
     log_.sink().Clear();
-    Scene* s = engine_.scenes().LoadSceneFromJson(Json::parse(c.document), "doc");
+    Scene* s = engine_.scenes().LoadSceneFromJson(Json::parse(c.document), "doc").Get();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(log_.Errors(), std::vector<std::string>{c.error}) << c.document;
     EXPECT_EQ(static_cast<int>(s->RootObjects().size()), c.objectsLoaded) << c.document;
@@ -83,10 +83,14 @@ TEST_F(SceneLoadingTest, MalformedDocumentsReportFileAndPathAndLoadTheRest) {
 }
 
 TEST_F(SceneLoadingTest, NumbersAtTheEdgesOfTheirTypesLoad) {
-  Scene* s = engine_.scenes().LoadSceneFromJson(
-      Json::parse(R"({"objects": [{"id": "a", "name": "A", "components": [{"type": "Recorder",
+  Scene* s =
+      engine_.scenes()
+          .LoadSceneFromJson(
+              Json::parse(
+                  R"({"objects": [{"id": "a", "name": "A", "components": [{"type": "Recorder",
           "count": -2147483648, "small": 255, "speed": -3.0e38, "mood": "Busy"}]}]})"),
-      "doc");
+              "doc")
+          .Get();
   EXPECT_TRUE(log_.Errors().empty()) << log_.Errors().front();
   auto* r = s->FindById("a")->GetComponent<Recorder>();
   EXPECT_EQ(r->count, -2147483647 - 1);

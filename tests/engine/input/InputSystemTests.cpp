@@ -103,7 +103,8 @@ TEST(InputWithoutSystem, ReadsAsNothingPressed) {
 TEST_F(InputSystemTest, SceneDocumentsSetTheDragThresholdAndBindPointerActions) {
   engine::RegisterCoreTypes();
   engine::RegisterInputTypes();
-  engine::Scene* scene = engine_.scenes().LoadSceneFromJson(engine::Json::parse(R"({
+  engine::Scene* scene = engine_.scenes()
+                             .LoadSceneFromJson(engine::Json::parse(R"({
     "objects": [
       {"id": "settings", "name": "Settings",
        "components": [{"type": "EventSystemSettings", "dragThreshold": 25}]},
@@ -112,7 +113,8 @@ TEST_F(InputSystemTest, SceneDocumentsSetTheDragThresholdAndBindPointerActions) 
                       {"type": "PointerActions",
                        "onClick": [{"target": {"ref": "app"}, "op": "Quit"}]}]}
     ]})"),
-                                                            "Doc");
+                                                "Doc")
+                             .Get();
   ASSERT_NE(scene, nullptr);
   EXPECT_TRUE(log_.Errors().empty());
   EXPECT_EQ(input_.eventSystem().dragThreshold(), 25);

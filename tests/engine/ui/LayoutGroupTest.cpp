@@ -15,7 +15,7 @@ using ui_test::Near;
 class LayoutGroupTest : public ui_test::UiTest {
  protected:
   Scene* Load(const char* document) {
-    return engine_.scenes().LoadSceneFromJson(Json::parse(document), "doc");
+    return engine_.scenes().LoadSceneFromJson(Json::parse(document), "doc").Get();
   }
   RectTransform* Cell(Scene& scene, const std::string& id) {
     return scene.FindById(id)->GetComponent<RectTransform>();

@@ -64,7 +64,8 @@ TEST_F(UiTypesTest, OperationsByName) {
 }
 
 TEST_F(UiTypesTest, SceneDocumentsBuildInterfaces) {
-  Scene* scene = engine_.scenes().LoadSceneFromJson(Json::parse(R"({"objects": [
+  Scene* scene = engine_.scenes()
+                     .LoadSceneFromJson(Json::parse(R"({"objects": [
     {"id": "canvas", "name": "Canvas", "components": [
       {"type": "Canvas", "sortingLayerName": "Overlay", "sortingOrder": 4},
       {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 1}],
@@ -80,7 +81,8 @@ TEST_F(UiTypesTest, SceneDocumentsBuildInterfaces) {
       {"id": "text", "name": "Text", "components": [
         {"type": "RectTransform", "sizeDelta": [300, 50]},
         {"type": "Label", "text": "Hi", "fontSize": 24, "alignment": "LowerRight"}]}]}]})"),
-                                                    "doc");
+                                        "doc")
+                     .Get();
   ASSERT_NE(scene, nullptr);
   EXPECT_TRUE(log_.Errors().empty()) << log_.Errors().front();
   auto* canvas = scene->FindById("canvas")->GetComponent<Canvas>();

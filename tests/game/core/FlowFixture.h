@@ -226,7 +226,7 @@ class FlowTest : public testing_support::EngineTest {
   // Loads the start scene; the flow's creation and enabling run inside.
   Main::GameManager& Start(const std::string& gameManagerExtra = "") {
     PutJson("test/start.json", StartScene(gameManagerExtra));
-    start_ = engine_.scenes().LoadScene(0, true);
+    start_ = engine_.scenes().LoadScene(engine::SceneManager::kStartSceneBuildIndex, true).Get();
     EXPECT_NE(start_, nullptr);
     auto* gm = Main::GameManager::Instance();
     EXPECT_NE(gm, nullptr);

@@ -69,7 +69,7 @@ TEST_F(LoadingTest, ChoosingTheCurrentThemeOrASecondThemeWhileOneIsCurrentStarts
   EXPECT_EQ(CountOf(events_, "EventsGameState.OnLoadingThemeComplete"), 1);
 }
 
-TEST_F(LoadingTest, TheThemeLoadingScreenShowsProgressThatStopsAtTheHeldValue) {
+TEST_F(LoadingTest, TheThemeLoadingScreenShowsTheHeldProgressThenAWholeSign) {
   auto& gm = StartToTitle();
   auto* screen = FindObject("ThemeLoadingScreen")->GetComponent<UIScreenThemeLoading>();
   auto* front = engine::GameObject::Create("Front", &FindObject("ThemeLoadingScreen")->transform());
@@ -77,13 +77,14 @@ TEST_F(LoadingTest, TheThemeLoadingScreenShowsProgressThatStopsAtTheHeldValue) {
   screen->themeHeaderFront = front->AddComponent<engine::UiImage>();
   gm.LoadThemeScene(Theme("home"));
   EXPECT_EQ(screen->themeHeaderFront->fillAmount(), 0);
-  float highest = 0;
+  bool held = false;
   while (gm.ScreenState() == State::Loading) {
     engine_.RunFrame();
-    highest = std::max(highest, screen->themeHeaderFront->fillAmount());
+    held = held || screen->themeHeaderFront->fillAmount() == 0.9f;
   }
-  EXPECT_FLOAT_EQ(highest, 0.9f);
-  EXPECT_FLOAT_EQ(screen->themeHeaderFront->fillAmount(), 0.9f);
+  EXPECT_TRUE(held) << "the held load shows 0.9";
+  // Loaded, the sign is whole: no pale strip left at its end.
+  EXPECT_FLOAT_EQ(screen->themeHeaderFront->fillAmount(), 1.0f);
 }
 
 TEST_F(LoadingTest, SelectingAMissionRaisesLaunchThenLoadingThenTheWindow) {

@@ -17,7 +17,7 @@ namespace {
 
 class Support : public MissionTest {};
 
-TEST_F(Support, TheProgressBarFollowsTheStepsCountAndRestartsEmpty) {
+TEST_F(Support, TheProgressBarFollowsTheStepsCountStaysFullAndRestartsEmpty) {
   engine::RegisterUiTypes();
   MakeMission();
   auto* barImage = engine::GameObject::Create("Bar");
@@ -35,6 +35,13 @@ TEST_F(Support, TheProgressBarFollowsTheStepsCountAndRestartsEmpty) {
   EXPECT_FLOAT_EQ(progress->Progress(), 0.5f);
   EXPECT_FLOAT_EQ(fill->fillAmount(), 0.5f);
   mission_->Integer_Reset("CompleteAction");
+  EXPECT_FLOAT_EQ(fill->fillAmount(), 0);
+  // Full, the bar stays full while the step's end clears the count; enabled again, it restarts.
+  mission_->Integer_Set("CompleteAction", 4);
+  mission_->Integer_Reset("CompleteAction");
+  EXPECT_FLOAT_EQ(fill->fillAmount(), 1);
+  progress->SetEnabled(false);
+  progress->SetEnabled(true);
   EXPECT_FLOAT_EQ(fill->fillAmount(), 0);
   progress->SetEnabled(false);
   mission_->Integer_Set("CompleteAction", 3);

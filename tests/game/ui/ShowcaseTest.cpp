@@ -1,8 +1,10 @@
-// The reward showcase's cells and the showcase button's count.
+// The reward showcase's cells, their silhouettes and reactions, and the showcase button's count.
+#include "engine/core/PointerEventData.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "game/ui/buttons/UIButtonEvent.h"
+#include "game/ui/popups/RewardShowcaseCell.h"
 #include "game/ui/popups/UIPopupWindowRewardsShowcase.h"
 #include "tests/game/core/FlowFixture.h"
 
@@ -111,6 +113,38 @@ TEST_F(ShowcaseTest, AWonItemShowsTheOpenMarkAndOthersTheirMissionsIcon) {
   EXPECT_EQ(mark, "marks/open.png");
   showcase->Refresh(CoreLibrary::ThemeTitle::Theme01);
   EXPECT_EQ(ShownCells(*showcase), 1);
+}
+
+TEST_F(ShowcaseTest, AnItemNotYetWonIsASilhouetteAndAWonItemHopsWhenTapped) {
+  Catalogue(2);
+  Start();
+  auto* showcase = MakeShowcase(2);
+  std::vector<RewardShowcaseCell*> cells;
+  for (int i = 0; i < 2; ++i) {
+    auto& cell = showcase->contents->transform().GetChild(i)->gameObject();
+    auto* reaction = cell.AddComponent<RewardShowcaseCell>();
+    reaction->item = cell.transform().GetChild(0)->gameObject().GetComponent<engine::UiImage>();
+    cells.push_back(reaction);
+  }
+  settings().GetRewardData("r1")->IsReceived = true;
+  showcase->Refresh(CoreLibrary::ThemeTitle::Theme01);
+  const engine::Color dark = cells[0]->item->color();
+  EXPECT_LT(dark.r + dark.g + dark.b, 0.6f) << "a dark shape";
+  EXPECT_LT(dark.a, 1.0f);
+  const engine::Color won = cells[1]->item->color();
+  EXPECT_EQ(won.r + won.g + won.b + won.a, 4.0f) << "in its own colours";
+
+  engine::PointerEventData tap;
+  cells[0]->OnPointer(engine::PointerEventKind::Click, tap);
+  EXPECT_FALSE(cells[0]->hopping()) << "an item not yet won does not answer";
+  cells[1]->OnPointer(engine::PointerEventKind::Click, tap);
+  EXPECT_TRUE(cells[1]->hopping());
+  engine_.RunFrames(13);
+  EXPECT_GT(cells[1]->item->transform().localScale().x, 1.2f);
+  engine_.RunFrames(30);
+  EXPECT_FALSE(cells[1]->hopping());
+  EXPECT_EQ(cells[1]->item->transform().localScale(), (engine::Vec2{1, 1}));
+  EXPECT_EQ(cells[1]->item->transform().localRotation(), 0);
 }
 
 TEST_F(ShowcaseTest, TheTitleButtonCountsTheWonItemsOfItsTheme) {

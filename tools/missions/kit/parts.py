@@ -138,8 +138,12 @@ def rect(anchor, size, position=(0, 0), pivot=(0.5, 0.5)):
 
 
 def image(color, shape_kind="Rectangle", radius=0, filled=False, fill_method="Horizontal",
-          amount=1.0, raycast=False):
+          amount=1.0, raycast=False, sprite=None, outline=None, outline_width=6):
     i = {"type": "Image", "color": color, "shape": shape_kind, "raycastTarget": raycast}
+    if sprite:
+        i.update({"sprite": sprite, "preserveAspect": True})
+    if outline:
+        i.update({"outlineColor": outline, "outlineWidth": outline_width})
     if radius:
         i["cornerRadius"] = radius
     if filled:

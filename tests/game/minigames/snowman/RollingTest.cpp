@@ -30,7 +30,9 @@ class Rolling : public MissionTest {
     auto* cameraObject = engine::GameObject::Create("Camera");
     cameraObject->transform().SetPosition({0, 0, -10});
     camera_ = cameraObject->AddComponent<engine::Camera>();
-    MakeMission();
+    std::string controller = kMissionController;
+    controller.insert(controller.find('[') + 1, R"({"name": "nextStep", "type": "trigger"},)");
+    MakeMission(controller);
     target_ = engine::GameObject::Create("Flag");
     target_->transform().SetPosition({8, 0, 0});
     target_->AddComponent<engine::CircleCollider2D>()->SetRadius(0.5f);
@@ -238,7 +240,17 @@ class StraightBall : public Rolling {
 };
 
 TEST_F(StraightBall, TapsRollItToTheMarkerWhereItHasTheMarkersSizeAndEndsTheStepOnce) {
+  auto* partCamera = engine::GameObject::Create("PartCamera")->AddComponent<engine::Camera>();
   SnowballController* ball = Make(true);
+  int nextSteps = 0;
+  animator_->parameterWritten().Add([&](const std::string& name, const engine::Value&) {
+    if (name == "nextStep") ++nextSteps;
+  });
+  ball->cam = partCamera;
+  ball->SetEnabled(false);
+  partCamera->SetEnabled(false);
+  ball->SetEnabled(true);
+  EXPECT_TRUE(partCamera->enabled()) << "its camera is on while it rolls";
   int taps = 0;
   while (!ball->isCompleteMoving() && taps < 20) {
     Send(*ball, engine::PointerEventKind::Click);
@@ -248,12 +260,15 @@ TEST_F(StraightBall, TapsRollItToTheMarkerWhereItHasTheMarkersSizeAndEndsTheStep
   ASSERT_TRUE(ball->isCompleteMoving());
   EXPECT_GE(taps, 2) << "one tap's push fades before the marker";
   EXPECT_FLOAT_EQ(X(ball), 6);
+  EXPECT_EQ(nextSteps, 1);
   EXPECT_NEAR(ball->transform().localScale().x, 2, 1e-4);
   EXPECT_LT(ball->transform().localRotation(), 0) << "it turns clockwise, rolling right";
   EXPECT_TRUE(animator_->GetBool("isActionAnyElement"));
+  EXPECT_FALSE(partCamera->enabled());
   Send(*ball, engine::PointerEventKind::Click);
   engine_.RunFrames(5);
   EXPECT_FLOAT_EQ(X(ball), 6);
+  EXPECT_EQ(nextSteps, 1) << "the step ends once";
 }
 
 TEST_F(StraightBall, SwipesToTheLeftDoNotMoveItAndALetGoOverTheBallStopsIt) {

@@ -59,7 +59,7 @@ class SnowmanScene : public MissionTest {
 
   SnowmanSceneManager* Load() {
     engine::Json doc = engine::Json::parse(kScene);
-    scene_ = engine_.scenes().LoadSceneFromJson(doc, "t3_snowman");
+    scene_ = engine_.scenes().LoadSceneFromJson(doc, "t3_snowman").Get();
     engine_.RunFrame();
     return SnowmanSceneManager::instance();
   }
