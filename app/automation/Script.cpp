@@ -13,7 +13,7 @@ struct Shape {
 const std::map<std::string, Shape>& Commands() {
   static const std::map<std::string, Shape> commands = {
       {"wait", {1, 1}},    {"frames", {1, 1}},     {"tap", {1, 1}},  {"hold", {2, 2}},
-      {"drag", {2, 3}},    {"swipe", {2, 3}},      {"back", {0, 0}}, {"until", {1, 99}},
+      {"drag", {2, 99}},   {"swipe", {2, 3}},      {"back", {0, 0}}, {"until", {1, 99}},
       {"expect", {1, 99}}, {"screenshot", {1, 1}}, {"quit", {0, 0}},
   };
   return commands;

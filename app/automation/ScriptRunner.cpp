@@ -214,22 +214,28 @@ bool ScriptRunner::Press(const std::string& target, float holdSeconds, std::stri
   return true;
 }
 
-bool ScriptRunner::Drag(const std::string& from, const std::string& to, float seconds,
+bool ScriptRunner::Drag(const std::vector<std::string>& targets, float seconds,
                         std::string& error) {
-  engine::Vec2 a, b;
-  if (!ResolvePoint(from, a, error) || !ResolvePoint(to, b, error)) return false;
+  std::vector<engine::Vec2> points(targets.size());
+  for (size_t i = 0; i < targets.size(); ++i)
+    if (!ResolvePoint(targets[i], points[i], error)) return false;
   if (!input_) {
     error = "no input system to drag with";
     return false;
   }
-  input_->Press(0, a);
+  input_->Press(0, points.front());
   Frames(1);
-  int steps = std::max(1, static_cast<int>(std::lround(seconds * 60)));
-  for (int i = 1; i <= steps; ++i) {
-    input_->MoveTo(0, engine::Vec2::Lerp(a, b, static_cast<float>(i) / steps));
-    Frames(1);
+  // The time is shared evenly by the legs between the points.
+  const size_t legs = points.size() - 1;
+  int steps = std::max(1, static_cast<int>(std::lround(seconds * 60 / static_cast<float>(legs))));
+  for (size_t leg = 0; leg < legs; ++leg) {
+    for (int i = 1; i <= steps; ++i) {
+      input_->MoveTo(
+          0, engine::Vec2::Lerp(points[leg], points[leg + 1], static_cast<float>(i) / steps));
+      Frames(1);
+    }
   }
-  input_->Release(0, b);
+  input_->Release(0, points.back());
   Frames(1);
   return true;
 }
@@ -253,10 +259,14 @@ bool ScriptRunner::Execute(const Command& cmd, std::string& error) {
       return error = "expected seconds, found " + a[1], false;
     return Press(a[0], seconds, error);
   } else if (cmd.name == "drag" || cmd.name == "swipe") {
+    // Targets, then optionally the seconds: a drag may pass through several points in turn.
     seconds = 0.5f;
-    if (a.size() > 2 && (!ParseFloat(a[2], seconds) || seconds < 0))
-      return error = "expected seconds, found " + a[2], false;
-    return Drag(a[0], a[1], seconds, error);
+    std::vector<std::string> targets(a.begin(), a.end());
+    if (targets.size() > 2 && ParseFloat(targets.back(), seconds)) targets.pop_back();
+    if (seconds < 0) return error = "expected seconds, found " + a.back(), false;
+    if (targets.size() > 2 && cmd.name == "swipe")
+      return error = "expected seconds, found " + a.back(), false;
+    return Drag(targets, seconds, error);
   } else if (cmd.name == "back") {
     if (!input_) return error = "no input system for the back key", false;
     input_->PushBackKey();

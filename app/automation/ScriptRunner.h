@@ -63,7 +63,7 @@ class ScriptRunner {
   void Frames(int count);
   void RunFor(float seconds);
   bool Press(const std::string& target, float holdSeconds, std::string& error);
-  bool Drag(const std::string& from, const std::string& to, float seconds, std::string& error);
+  bool Drag(const std::vector<std::string>& targets, float seconds, std::string& error);
 
   void RunOneFrame();
 

@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/minigames/airplane/AirplaneTypes.h"
 #include "game/minigames/airport/AirportTypes.h"
+#include "game/minigames/berries/BerriesTypes.h"
 #include "game/minigames/effects/EffectsTypes.h"
 #include "game/minigames/fishing/FishingTypes.h"
 #include "game/minigames/path/PathTypes.h"
@@ -14,6 +15,7 @@
 void RegisterMiniGameTypes(engine::TypeRegistry& registry) {
   RegisterAirplaneTypes(registry);
   RegisterAirportTypes(registry);
+  RegisterBerriesTypes(registry);
   RegisterEffectsTypes(registry);
   RegisterFishingTypes(registry);
   RegisterPathTypes(registry);

@@ -16,6 +16,17 @@ sox -n "${fmt[@]}" "$out/step_finished.wav" synth 0.9 pluck E5 pluck G#5 pluck B
 # A brighter arpeggio up to the octave, with a held top note and a little room.
 sox -n "${fmt[@]}" "$out/scene_finished.wav" synth 2.0 pluck C5 pluck E5 pluck G5 pluck C6 \
   pluck E6 delay 0 0.14 0.28 0.42 0.56 remix - reverb 25 fade q 0.005 2.0 0.8 norm -3
+# A firework rocket: a rising whistle over soft noise.
+sox -n "${fmt[@]}" "$out/firework_launch.wav" synth 0.8 sine 600-1800 synth 0.8 pinknoise mix \
+  fade q 0.02 0.8 0.3 norm -8
+# Two firework bursts: a soft pop with a crackle, one lower than the other.
+sox -n "${fmt[@]}" "$out/firework_burst1.wav" synth 0.9 brownnoise synth 0.9 sine amod 18 \
+  fade q 0.005 0.9 0.7 lowpass 1800 norm -5
+sox -n "${fmt[@]}" "$out/firework_burst2.wav" synth 0.9 brownnoise synth 0.9 sine amod 25 \
+  fade q 0.005 0.9 0.7 lowpass 1200 norm -5
+# A stone of the path lighting up, and going out again.
+sox -n "${fmt[@]}" "$out/path_point.wav" synth 0.18 pluck A5 fade q 0.003 0.18 0.12 norm -8
+sox -n "${fmt[@]}" "$out/path_back.wav" synth 0.18 pluck E4 fade q 0.003 0.18 0.12 norm -10
 # A splash in the water: a burst of low noise falling away.
 sox -n "${fmt[@]}" "$out/splash.wav" synth 0.45 brownnoise lowpass 1800 \
   fade q 0.01 0.45 0.38 norm -5

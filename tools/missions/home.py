@@ -240,7 +240,7 @@ def laundry_assets():
     from emoji import render  # noqa: E402  (tools/art)
     for _, name, _, code in CLOTHES:
         render(code, LAUNDRY_DIR + name.lower() + ".png", 256)
-    render("1f9fa", LAUNDRY_DIR + "basket.png", 512)
+    render("1f9fa", LAUNDRY_DIR + "basket.png", 128)
     render("1f446", LAUNDRY_DIR + "hand.png", 256)
 
 
@@ -265,13 +265,16 @@ def laundry_scene():
         rect((1, 0.5), (600, 800), (-360, -40)), image("#FFF3E0", radius=40, outline="#D7A86E")],
         children=shelves)
 
+    # The basket's own picture sits small in the panel's corner: a large see-through picture
+    # would cost a frame more drawing than it is worth.
     basket_children = [obj("basketPicture", "BasketPicture", components=[
-        rect((0.5, 0.5), (480, 480), (0, -40)), image("#FFFFFF88", sprite=LAUNDRY_DIR + "basket.png")])]
+        rect((1, 1), (130, 130), (-60, -60)), image("#FFFFFF", sprite=LAUNDRY_DIR + "basket.png")])]
     for element_id, name, shelf, _ in CLOTHES:
-        # The hint is drawn under its picture, so it shows only as it slides away.
+        # The hint lies under its picture, clear (and so not drawn) until the scenario lights it;
+        # then it shows as it slides away.
         basket_children.append(obj("hint%d" % element_id, name + "Hint", components=[
             rect((0.5, 0.5), (200, 200), (0, BASKET_Y[element_id])),
-            image("#FFFFFF99", sprite=item_pictures[element_id])]))
+            image("#FFFFFF00", sprite=item_pictures[element_id])]))
     for element_id, name, shelf, _ in CLOTHES:
         basket_children.append(obj("cloth%d" % element_id, name, components=[
             rect((0.5, 0.5), (200, 200), (0, BASKET_Y[element_id])),
@@ -322,7 +325,10 @@ def laundry_controller():
         reactions.append(state(wrong, [voice("t1_laundry_hint", 1.2), reset_flags()],
                                [go(wait, exit_time=1)],
                                clip(0.5, events=[hint(element_id), character("Sad.false")],
-                                    curves=[show("MissionUI/Hand", False)])))
+                                    curves=[show("MissionUI/Hand", False),
+                                            {"path": "MissionUI/Basket/%sHint" % name,
+                                             "component": "Image", "property": "color.a",
+                                             "curve": [[0, 0.6], [0.01, 0.6]]}])))
     states.append(state(wait, transitions=waiting + [go("Step1Done", ("CompleteAction", 3))]))
     states += reactions
     states += [
