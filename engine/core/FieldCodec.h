@@ -39,6 +39,15 @@ struct EnumNames {
     }                                                                           \
   }
 
+// An enumeration whose members and names are written once: LIST(X) calls X(name, value) for
+// each member.
+//   #define FRUIT(X) X(Apple, 0) X(Pear, 1)
+//   enum class Fruit : int { FRUIT(ENGINE_ENUM_MEMBER) };
+//   ENGINE_ENUM_NAMES_OF(Fruit, FRUIT);
+#define ENGINE_ENUM_MEMBER(name, value) name = value,
+#define ENGINE_ENUM_NAME_ENTRY(name, value) {#name, value},
+#define ENGINE_ENUM_NAMES_OF(E, LIST) ENGINE_ENUM_NAMES(E, {LIST(ENGINE_ENUM_NAME_ENTRY)})
+
 template <class E>
 bool EnumFromName(const std::string& name, E& out) {
   if constexpr (EnumNames<E>::defined) {
