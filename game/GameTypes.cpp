@@ -42,6 +42,7 @@
 #include "game/mission/triggers/ScreenTriggers.h"
 #include "game/mission/triggers/SelfDestruct.h"
 #include "game/mission/triggers/TappingControl.h"
+#include "game/mission/triggers/VerticalSwipeZone.h"
 #include "game/ui/buttons/UIButton.h"
 #include "game/ui/buttons/UIButtonEvent.h"
 #include "game/ui/panels/UICharacterIconController.h"
@@ -104,6 +105,7 @@ void RegisterGameTypes() {
   r.Register<ResetDragDropPosition>("ResetDragDropPosition");
   r.Register<SelfDestruct>("SelfDestruct");
   r.Register<TappingControl>("TappingControl");
+  r.Register<VerticalSwipeZone>("VerticalSwipeZone");
   // Characters.
   r.Register<SpineCharacterStateController>("SpineCharacterStateController");
   r.Register<SpineCharacterNormalStateController>("SpineCharacterNormalStateController");

@@ -6,8 +6,11 @@
 #include "game/minigames/berries/BerriesTypes.h"
 #include "game/minigames/effects/EffectsTypes.h"
 #include "game/minigames/fishing/FishingTypes.h"
+#include "game/minigames/forestboat/ForestBoatTypes.h"
 #include "game/minigames/path/PathTypes.h"
 #include "game/minigames/scroll/ScrollTypes.h"
+#include "game/minigames/seaboat/SeaBoatTypes.h"
+#include "game/minigames/seagull/SeagullTypes.h"
 #include "game/minigames/snowman/SnowmanTypes.h"
 #include "game/minigames/timing/TimingTypes.h"
 
@@ -20,6 +23,9 @@ void RegisterMiniGameTypes(engine::TypeRegistry& registry) {
   RegisterFishingTypes(registry);
   RegisterPathTypes(registry);
   RegisterScrollTypes(registry);
+  RegisterSeaBoatTypes(registry);
+  RegisterSeagullTypes(registry);
+  RegisterForestBoatTypes(registry);
   RegisterSnowmanTypes(registry);
   RegisterTimingTypes(registry);
 }

@@ -1,20 +1,8 @@
 #include "game/mission/behaviours/AudioBehaviours.h"
 
-#include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
-#include "game/configs/RootConfig.h"
 #include "game/mission/MissionAnimatorController.h"
-
-namespace {
-// The clip of a voice key in the current language; none when the key is unknown.
-std::shared_ptr<engine::AudioClip> LocalizedClip(const std::string& key) {
-  auto* root = Configs::RootConfig::Instance();
-  auto* assets = engine::AssetStore::Current();
-  if (!root || !assets) return nullptr;
-  std::string path = root->localizationData.GetLocalizedAudio(key);
-  return path.empty() ? nullptr : assets->Load<engine::AudioClip>(path);
-}
-}  // namespace
+#include "game/mission/support/LocalizedVoice.h"
 
 void AnimatorPlayAudio::Describe(engine::TypeBuilder<AnimatorPlayAudio>& b) {
   using A = AnimatorPlayAudio;
@@ -52,7 +40,7 @@ void AnimatorPlayAudio::PlayAudio() {
     return;
   }
   if (audioType == CoreLibrary::AudioType::Voice && !voiceKey.empty())
-    audioClip = LocalizedClip(voiceKey);
+    audioClip = LocalizedVoiceClip(voiceKey);
   if (audioClip && isInstruction && audioType == CoreLibrary::AudioType::Voice)
     mission->PlayAudioWithDelay_Instruction(audioClip, delayPlay);
   else if (audioClip)
@@ -83,7 +71,7 @@ void AnimatorPlayMusicByKey::OnStateExit(engine::Animator&, const engine::Animat
 
 void AnimatorPlayMusicByKey::PlayMusic() {
   if (!audioClip && key.empty()) return;
-  audioClip = LocalizedClip(key);
+  audioClip = LocalizedVoiceClip(key);
   if (!audioClip) return;
   if (auto* mission = MissionAnimatorController::Instance())
     mission->PlayAudioWithDelay(audioClip, CoreLibrary::AudioType::Music, delayPlay);
