@@ -33,4 +33,28 @@ std::string Color::ToHex() const {
   return buf;
 }
 
+Vec2 math::SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float maxSpeed,
+                      float deltaTime) {
+  if (deltaTime <= 0) return current;
+  smoothTime = std::max(0.0001f, smoothTime);
+  const float omega = 2.0f / smoothTime;
+  const float x = omega * deltaTime;
+  // A close fit of e^-x for the spring's decay over one frame.
+  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  Vec2 change = current - target;
+  const float maxChange = maxSpeed * smoothTime;
+  if (change.Length() > maxChange && change.Length() > 0)
+    change = change * (maxChange / change.Length());
+  const Vec2 reachable = current - change;
+  const Vec2 temp = (velocity + change * omega) * deltaTime;
+  velocity = (velocity - temp * omega) * decay;
+  Vec2 output = reachable + (change + temp) * decay;
+  // Never past the target: stop on it instead.
+  if (Vec2::Dot(target - current, output - target) > 0) {
+    output = target;
+    velocity = (output - target) / deltaTime;
+  }
+  return output;
+}
+
 }  // namespace engine

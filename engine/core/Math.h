@@ -122,6 +122,11 @@ inline float PingPong(float t, float length) {
   float r = Repeat(t, length * 2);
   return length - std::fabs(r - length);
 }
+// Moves current towards target like a critically damped spring that settles in about
+// smoothTime, never faster than maxSpeed and never past the target; velocity carries the motion
+// from frame to frame.
+Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float maxSpeed,
+                float deltaTime);
 }  // namespace math
 
 }  // namespace engine

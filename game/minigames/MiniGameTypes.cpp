@@ -1,6 +1,7 @@
 #include "game/minigames/MiniGameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/minigames/airplane/AirplaneTypes.h"
 #include "game/minigames/airport/AirportTypes.h"
 #include "game/minigames/berries/BerriesTypes.h"
 #include "game/minigames/diving/DivingTypes.h"
@@ -18,6 +19,7 @@
 
 // One line per family: each family registers its own components and behaviours.
 void RegisterMiniGameTypes(engine::TypeRegistry& registry) {
+  RegisterAirplaneTypes(registry);
   RegisterAirportTypes(registry);
   RegisterBerriesTypes(registry);
   RegisterDivingTypes(registry);

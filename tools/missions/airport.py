@@ -50,11 +50,27 @@ def recolour(source, target, degrees):
     out.save(content_path(target))
 
 
+_RENDERED = set()
+
+
+def pic(name, size):
+    """The picture at the size it is drawn at (pictures draw at 100 pixels a unit), rendered on
+    first use."""
+    if isinstance(size, (tuple, list)):
+        size = size[0]
+    px = int(round(size * 100))
+    path = PICTURES + "%s_%d.png" % (name, px)
+    if path not in _RENDERED:
+        _RENDERED.add(path)
+        if name in RECOLOURED:
+            render(EMOJI["suitcase"], path, px)
+            recolour(path, path, RECOLOURED[name])
+        else:
+            render(EMOJI[name], path, px)
+    return path
+
+
 def write_assets():
-    for name, code in EMOJI.items():
-        render(code, PICTURES + name + ".png", 256)
-    for name, degrees in RECOLOURED.items():
-        recolour(PICTURES + "suitcase.png", PICTURES + name + ".png", degrees)
     for item, code in REWARDS.items():
         render(code, "pictures/rewards/%s.png" % item, 256)
     write(WRAP_MACHINE, wrap_machine(), "The packing machine of t2_airport.", GENERATOR)
@@ -63,12 +79,8 @@ def write_assets():
           GENERATOR)
 
 
-def pic(name):
-    return PICTURES + name + ".png"
-
-
 def tinted(name, size, tint=None, layer="MiddleLayer", order=3):
-    p = picture(pic(name), size, layer, order)
+    p = picture(pic(name, size), size, layer, order)
     if tint:
         p["color"] = tint
     return p
@@ -99,7 +111,7 @@ def hall():
         shape("RoundedRectangle", "#BFE3FF", (4.6, 3.4), "BackLayer", -18, radius=0.3,
               outline="#8FA9C4", width=0.12)]) for i in range(4)]
     plane = obj("hallPlane", "HallPlane", pos=(-3.5, 3.6), components=[
-        picture(pic("airplane"), (2.4, 2.4), "BackLayer", -17)])
+        picture(pic("airplane", 2.4), (2.4, 2.4), "BackLayer", -17)])
     return obj("backdrop", "Backdrop", components=[
         shape("Rectangle", "#EAF2FA", (60, 30), "BackLayer", -20), box((60, 30))],
         children=windows + [plane, obj("floorBand", "FloorBand", pos=(0, -6.2), components=[
@@ -231,7 +243,7 @@ def bag_template(object_id, name, look, kind, film_look=False):
 def check_in():
     family = [bag_template("bag" + n, n, tinted(look, (2.5, 2.5), order=0), kind, True)
               for n, look, kind in FAMILY_BAGS]
-    strangers = [bag_template("bag" + n, n, picture(pic(p), (2.5, 2.5), "MiddleLayer", 0), "Wrong")
+    strangers = [bag_template("bag" + n, n, picture(pic(p, 2.5), (2.5, 2.5), "MiddleLayer", 0), "Wrong")
                  for n, p in STRANGER_BAGS]
     spots = [obj("spot%d" % i, "Spot%d" % (i + 1), pos=(x, y), components=[
         shape("Ellipse", "#00000022", (2.2, 0.6), "BackLayer", -5)]) for i, (x, y) in
@@ -242,7 +254,7 @@ def check_in():
         shape("RoundedRectangle", "#F4B860", (5.4, 2.6), "BackLayer", -6, radius=0.3,
               outline="#B9832E", width=0.1)], children=[
         obj("checkSign", "Sign", pos=(1.6, 0.2), components=[
-            picture(pic("departure"), (1.8, 1.8), "BackLayer", -5)])])
+            picture(pic("departure", 1.8), (1.8, 1.8), "BackLayer", -5)])])
     belt = obj("checkBelt", "Belt", pos=(8.2, -1.6), components=[
         shape("RoundedRectangle", "#59626E", (8.6, 1.2), "MiddleLayer", 0, radius=0.5)],
         children=separators)
@@ -273,9 +285,9 @@ def screened(object_id, name, look):
     with_bottle = [obj("%s_%s" % (object_id, b), b.capitalize(), active=False, components=[
         {"type": "Animator", "controller": BOTTLE}], children=[
         obj("%s_%s_pic" % (object_id, b), "Bottle", pos=(0, 0.2), components=[
-            picture(pic(b), (1.3, 1.3), "FrontLayer", 6)])]) for b in BOTTLES]
+            picture(pic(b, 1.3), (1.3, 1.3), "FrontLayer", 6)])]) for b in BOTTLES]
     without = [obj("%s_%s" % (object_id, c), c.capitalize(), pos=(0, 0.2), active=False,
-                   components=[picture(pic(c), (1.3, 1.3), "FrontLayer", 6)]) for c in CLEAN]
+                   components=[picture(pic(c, 1.3), (1.3, 1.3), "FrontLayer", 6)]) for c in CLEAN]
     return obj(object_id, name, pos=(-11, -1.2), active=False, components=[
         tinted(look, (3.0, 3.0), None, "FrontLayer", 3),
         {"type": "SuitcaseScreened", "thingsWithBottle": [ref(o["id"]) for o in with_bottle],
@@ -319,7 +331,7 @@ def security():
         shape("RoundedRectangle", "#B0BEC5", (3.6, 1.0), "MiddleLayer", 1, radius=0.3,
               outline="#607D8B")], children=[
         obj("trayBottle%d" % i, "Bottle", pos=(-0.9 + 1.8 * i, 0.7), components=[
-            picture(pic(b), (1.3, 1.3), "MiddleLayer", 2)]) for i, b in enumerate(BOTTLES)])
+            picture(pic(b, 1.3), (1.3, 1.3), "MiddleLayer", 2)]) for i, b in enumerate(BOTTLES)])
     return obj("security", "Security", active=False,
                children=marks + [belt, scanner, tray] + cases)
 
@@ -385,7 +397,9 @@ def reset(complete_action=False):
 
 
 def airport_controller():
-    states = [state("Idle", transitions=[go("Step1", "isMissionStart", ("ScenarioStep", 1))])]
+    # A scene started on its own at a later step (--step) begins there.
+    states = [state("Idle", transitions=[go("Step%d" % s, "isMissionStart", ("ScenarioStep", s))
+                                         for s in (1, 2, 3)])]
     # Step 1: wrap both suitcases.
     states += [
         state("Step1", [instruction("t2_airport_step1"), {"type": "SuitcaseRollingStartGameEvent"}],
@@ -439,7 +453,8 @@ def airport_controller():
     states += [
         state("Step3", [instruction("t2_airport_step3"), {"type": "SecurityMachineStartGameEvent"}],
               [go("ScanWait", exit_time=1)],
-              clip(0.5, curves=[show("CheckIn", False), show("Security", True),
+              clip(0.5, curves=[show("Packing", False), show("CheckIn", False),
+                                show("Security", True), show("MissionUI/PackBar", False),
                            show("MissionUI/CheckBar", False), show("MissionUI/ScanBar", True)])),
         state("ScanWait", transitions=[go("ScanDone", "isCorrectAction_1")]),
         # Something to watch: the bottles go into the tray, the lamp shines green, everyone

@@ -61,10 +61,11 @@ class AirportTest : public mission_test::MissionTest {
   std::shared_ptr<engine::AudioClip> Sound(const std::string& name) {
     return std::make_shared<engine::AudioClip>(name, 600, 1, std::vector<float>(600, 0.1f));
   }
-  // The clips played since the last call, in order.
+  // The clips started since the last call, in order (stops left out).
   std::vector<std::string> TakePlays() {
     std::vector<std::string> out;
-    for (auto& r : audio_.headless()->records()) out.push_back(r.clip);
+    for (auto& r : audio_.headless()->records())
+      if (r.action != engine::AudioPlayAction::Stop) out.push_back(r.clip);
     audio_.headless()->ClearRecords();
     return out;
   }

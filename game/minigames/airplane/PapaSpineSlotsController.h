@@ -1,0 +1,29 @@
+#pragma once
+// Papa's figure on board, known to the scene by its slot and attachment settings.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+
+namespace Master::Theme02::Mission05 {
+
+class PapaSpineSlotsController : public engine::Component {
+ public:
+  static void Describe(engine::TypeBuilder<PapaSpineSlotsController>& b);
+  std::string slot;
+  std::string attachment;
+
+  static PapaSpineSlotsController* inst() { return inst_.Get(); }
+  engine::SkeletonAnimation* skeleton() const { return skeleton_.Get(); }
+
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Handle<engine::SkeletonAnimation> skeleton_;
+  static inline engine::Handle<PapaSpineSlotsController> inst_;
+};
+
+}  // namespace Master::Theme02::Mission05
