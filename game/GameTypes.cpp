@@ -10,6 +10,7 @@
 #include "game/characters/room/MainRoomController.h"
 #include "game/characters/room/MissionLoadController.h"
 #include "game/characters/room/RewardItemController.h"
+#include "game/characters/room/RoomGuide.h"
 #include "game/characters/room/ThemeComponents.h"
 #include "game/core/DebugGameManager.h"
 #include "game/core/GameManager.h"
@@ -126,6 +127,7 @@ void RegisterGameTypes() {
   r.Register<MissionLoadController>("MissionLoadController");
   r.Register<NewMissionLabel>("NewMissionLabel");
   r.Register<RewardItemController>("RewardItemController");
+  r.Register<RoomGuide>("RoomGuide");
   r.Register<SpineAutoFlipXByDirection>("SpineAutoFlipXByDirection");
   r.Register<SpineControlCharacter>("SpineControlCharacter");
   r.Register<SpineSlotEquip>("SpineSlotEquip");

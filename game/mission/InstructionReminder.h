@@ -6,14 +6,15 @@
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
+#include "game/foundation/IdleTimer.h"
 
 class InstructionReminder {
  public:
   using Clip = std::shared_ptr<engine::AudioClip>;
 
   // Seconds of idleness before a reminder; zero or less switches reminders off.
-  void SetDelay(float seconds) { delay_ = seconds; }
-  float delay() const { return delay_; }
+  void SetDelay(float seconds) { idle_.SetDelay(seconds); }
+  float delay() const { return idle_.delay(); }
 
   // A step has given its instruction: that is what a reminder repeats.
   void Remember(Clip instruction);
@@ -26,6 +27,5 @@ class InstructionReminder {
 
  private:
   Clip instruction_;
-  float delay_ = 0;
-  float idle_ = 0;
+  GameFoundation::IdleTimer idle_;
 };

@@ -9,7 +9,7 @@ import sys
 
 import ui
 from ui import obj, ref, write
-from world import camera, figure, mission_icon, screen_trigger, sprite
+from world import camera, figure, guide, mission_icon, screen_trigger, sprite
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCENES = os.path.join(ROOT, "content", "scenes")
@@ -59,8 +59,8 @@ def harbour():
     return obj("Harbour", [], [
         sprite("Pier", (-0.1, -1.6), (5.2, 0.35), "#8D6E63", radius=0.1, order=6),
         obj("Posts", [], posts), boat,
-        figure("Papa", (-0.2, -1.45), "papa", "idle", 0.32, facing_right=True),
-        figure("Misha", (0.7, -1.45), "misha", "wave", 0.32),
+        figure("Papa", (-0.2, -1.45), "papa", "idle", 0.32, facing_right=True, id="titlePapa"),
+        figure("Misha", (0.7, -1.45), "misha", "wave", 0.32, id="titleMisha"),
         mission_icon("t2_fishing", (-1.6, -0.6)), mission_icon("t2_sea", (1.2, -1.6))])
 
 
@@ -168,8 +168,10 @@ def theme02():
     controller = theme_controller(title["id"], room["id"])
     controller["components"][0]["m_Characters"] = [
         ref("character%d" % i, "SpineControlCharacter") for i in range(len(ROOM_FAMILY))]
+    guides = guide("TitleGuide", "ThemeTitle", [(0, "titlePapa"), (3, "titleMisha")]) + \
+        guide("RoomGuide", "ThemeRoom", use_room_character=True, start_offset=(0, 2.2), x=ROOM_X)
     return {"objects": [camera("TitleCamera", 0, "#81D4FA", "ThemeTitle"), room_camera, title,
-                        room, controller]}
+                        room, controller] + guides}
 
 
 def pine(name, x, y, s=1.0, order=3):
@@ -244,14 +246,18 @@ def theme03():
         yard(),
         sprite("Table", (-7.0, -2.6), (1.8, 0.25), "#8D6E63", radius=0.08, order=6),
         sprite("Bowl", (-7.0, -2.2), (1.0, 0.55), "#FFB74D", "Ellipse", order=7), snow,
-        figure("Masha", (-3.6, -3.4), "masha", "wave", 0.38, facing_right=True, skin="winter"),
-        figure("Misha", (3.0, -3.3), "misha", "happy", 0.38, skin="winter"),
-        figure("Tobbel", (-0.4, -3.6), "tobbel", "jump", 0.38, facing_right=True),
+        figure("Masha", (-3.6, -3.4), "masha", "wave", 0.38, facing_right=True, skin="winter",
+               id="yardMasha"),
+        figure("Misha", (3.0, -3.3), "misha", "happy", 0.38, skin="winter", id="yardMisha"),
+        figure("Tobbel", (-0.4, -3.6), "tobbel", "jump", 0.38, facing_right=True,
+               id="yardTobbel"),
         mission_icon("t3_snowman", (1.2, 0.4)), mission_icon("t3_gifts", (-1.4, -2.6)),
         mission_icon("t3_river", (5.8, -2.4)), mission_icon("t3_chase", (4.3, 2.6)),
         mission_icon("t3_salad", (-7.0, -0.9)), mission_icon("t3_timing", (7.4, 1.5))])
+    guides = guide("TitleGuide", "ThemeTitle",
+                   [(2, "yardMasha"), (3, "yardMisha"), (4, "yardTobbel")], start_offset=(0, 1.6))
     return {"objects": [camera("TitleCamera", 0, "#B3E5FC", "ThemeTitle"), title,
-                        theme_controller(title["id"])]}
+                        theme_controller(title["id"])] + guides}
 
 
 def mission_soon():

@@ -1,5 +1,5 @@
 """Builders for world-space theme scenes: shapes, cameras and mission icons."""
-from ui import obj
+from ui import obj, ref
 
 
 def sprite(name, pos, size, color, shape="RoundedRectangle", radius=0.3, order=0, points=None,
@@ -45,11 +45,28 @@ def screen_trigger(name, pos, size, target, children=(), collider_size=None, cir
                children, position=[pos[0], pos[1], 0])
 
 
-def figure(name, pos, who, animation="idle", size=0.4, facing_right=False, skin=None, order=15):
+def figure(name, pos, who, animation="idle", size=0.4, facing_right=False, skin=None, order=15,
+           id=None):
     """One of the family standing about: a skeletal figure playing one looping animation."""
     c = {"type": "SkeletonAnimation", "skeletonData": "skeletons/%s.json" % who,
          "initialAnimation": animation, "loop": True, "sortingOrder": order}
     if skin:
         c["skin"] = skin
     return obj(name, [c], position=[pos[0], pos[1], 0],
-               scale=[-size if facing_right else size, size])
+               scale=[-size if facing_right else size, size], id=id)
+
+
+def guide(name, screen, figures=(), use_room_character=False, start_offset=(0, 1.4), x=0):
+    """The screen showing the way: a pointing hand (its origin the fingertip) flies from the
+    chosen character, or the figure standing for it, to a mission icon. figures: (character
+    index, figure id)."""
+    hand_id = name[0].lower() + name[1:] + "Hand"
+    hand = obj(name + "Hand", [], [obj("Picture", [{
+        "type": "SpriteRenderer", "sprite": "pictures/ui/guide_hand.png", "size": [1.1, 1.1],
+        "sortingLayerName": "FrontLayer", "sortingOrder": 60}], position=[0.12, -0.5, 0])],
+        id=hand_id, active=False, position=[x, 0, 0])
+    return [hand, obj(name, [{
+        "type": "RoomGuide", "workingScreen": screen, "voiceKey": "room_guide",
+        "hand": ref(hand_id), "useRoomCharacter": use_room_character,
+        "figures": [{"character": i, "figure": ref(f)} for i, f in figures],
+        "startOffset": list(start_offset)}])]

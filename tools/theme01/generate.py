@@ -14,6 +14,9 @@ import room  # noqa: E402
 from kit.output import content_path, write  # noqa: E402
 from stickers import write_icon, write_sticker  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
+from emoji import render  # noqa: E402
+
 GENERATOR = "tools/theme01/generate.py"
 
 
@@ -25,6 +28,8 @@ def main():
         write_sticker("pictures/rewards/" + item + ".png", code)
     for mission, code in room.ICONS.items():
         write_icon("pictures/missions/icon_%s.png" % mission, code)
+    # The guide's pointing hand, shown on every theme screen with mission icons.
+    render("1f446", room.GUIDE_HAND, 140)
 
 
 if __name__ == "__main__":

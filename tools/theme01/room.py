@@ -104,6 +104,20 @@ def icons():
     ]
 
 
+GUIDE_HAND = "pictures/ui/guide_hand.png"
+
+
+def guide(screen="ThemeRoom"):
+    """The room showing the way: a hand flying from the chosen character to a mission icon. The
+    hand object's origin is the fingertip, so it rests with the finger on the icon."""
+    hand = obj("guideHand", "GuideHand", active=False, children=[
+        obj("guideHandPicture", "Picture", pos=(0.15, -0.62), components=[
+            picture(GUIDE_HAND, (1.4, 1.4), "FrontLayer", 60)])])
+    return [hand, obj("roomGuide", "RoomGuide", components=[
+        {"type": "RoomGuide", "workingScreen": screen, "voiceKey": "room_guide",
+         "hand": ref("guideHand"), "startOffset": [0, 3.0]}])]
+
+
 def rewards():
     """The shelf: one slot per reward of the theme, in two rows above the sofa."""
     items = []
@@ -148,7 +162,8 @@ def room_scene():
          "m_Characters": [ref("c%d" % i, "SpineControlCharacter") for i in range(len(FAMILY))],
          "m_RewardItems": [ref("reward_" + r[0], "RewardItemController") for r in theme_rewards()],
          "deactivateOnLoadMission": [ref(o["id"]) for o in icon_objects]}],
-        children=[walls, floor, rewards()] + scenery() + spots() + icon_objects + characters)
+        children=[walls, floor, rewards()] + scenery() + spots() + icon_objects + characters +
+        guide())
     camera = obj("roomCamera", "RoomCamera", pos=(CAMERA_X, 0, -10), tag="MainCamera", components=[
         {"type": "Camera", "orthographicSize": 6.8, "backgroundColor": "#FDEBD0", "depth": 0.5},
         {"type": "CameraAdaptation"},
