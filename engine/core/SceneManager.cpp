@@ -77,6 +77,12 @@ std::string SceneManager::ScenePathForIndex(int buildIndex) const {
   return buildList_[buildIndex];
 }
 
+int SceneManager::BuildIndexOfScene(std::string_view scenePath) const {
+  for (size_t i = 0; i < buildList_.size(); ++i)
+    if (buildList_[i] == scenePath) return static_cast<int>(i);
+  return -1;
+}
+
 Scene* SceneManager::NewScene(const std::string& name, const std::string& path, int buildIndex) {
   scenes_.push_back(std::make_unique<Scene>(engine_, name, path, buildIndex));
   return scenes_.back().get();

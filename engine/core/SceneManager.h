@@ -4,6 +4,7 @@
 // activates (creation callbacks in document order, then enable) and the operation is done.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -52,6 +53,8 @@ class SceneManager {
   int sceneCountInBuildSettings() const { return static_cast<int>(buildList_.size()); }
   // Empty for an index outside the list.
   std::string ScenePathForIndex(int buildIndex) const;
+  // The first place of a scene's content path in the list; -1 when it is not listed.
+  int BuildIndexOfScene(std::string_view scenePath) const;
 
   // Synchronous load. Single mode unloads every other scene (not the persistent one). The
   // handle reads empty once the scene is unloaded.

@@ -1,5 +1,6 @@
 #include "game/configs/CatalogueRecords.h"
 
+#include "engine/core/LoadContext.h"
 #include "game/configs/Prefs.h"
 #include "game/localization/LocalizationData.h"
 
@@ -9,13 +10,24 @@ namespace {
 const Localization::LocalizationData* Catalogue() {
   return Localization::LocalizationData::Active();
 }
+
+// A record that still gives its scene's build index would load whatever the list holds there
+// today; the index is reported and ignored, and the record's scene path decides.
+template <class Record>
+typename engine::StructBuilder<Record>::Reader OldBuildIndex(const char* sceneField) {
+  return [sceneField](Record&, const engine::Json&, engine::LoadContext& ctx,
+                      const std::string& path) {
+    ctx.Error(path, std::string("a build index is not read: the record names its scene as \"") +
+                        sceneField + "\": {\"scenePath\": ...}");
+    return false;
+  };
+}
 }  // namespace
 
 void ThemeDataSettings::Describe(engine::StructBuilder<ThemeDataSettings>& b) {
   b.Field("themeName", &ThemeDataSettings::themeName)
       .Field("themeSceneID", &ThemeDataSettings::themeSceneID)
-      .Field("themeSceneObject", &ThemeDataSettings::themeSceneObject)
-      .Field("sceneBuildIndex", &ThemeDataSettings::sceneBuildIndex)
+      .Custom("sceneBuildIndex", OldBuildIndex<ThemeDataSettings>("themeScene"))
       .Field("themeTitle", &ThemeDataSettings::themeTitle)
       .Field("themeScene", &ThemeDataSettings::themeScene)
       .Field("themeMusic", &ThemeDataSettings::themeMusic)
@@ -32,8 +44,7 @@ std::string ThemeDataSettings::GetThemeHeader() const {
 void MissionDataSettings::Describe(engine::StructBuilder<MissionDataSettings>& b) {
   b.Field("missionName", &MissionDataSettings::missionName)
       .Field("missionSceneID", &MissionDataSettings::missionSceneID)
-      .Field("missionSceneObject", &MissionDataSettings::missionSceneObject)
-      .Field("sceneBuildIndex", &MissionDataSettings::sceneBuildIndex)
+      .Custom("sceneBuildIndex", OldBuildIndex<MissionDataSettings>("missionScene"))
       .Field("missionScene", &MissionDataSettings::missionScene)
       .Field("previewVoiceKey", &MissionDataSettings::previewVoiceKey)
       .Field("iconImage", &MissionDataSettings::iconImage)

@@ -10,7 +10,8 @@
 
 namespace Configs {
 
-// A scene path, used only while editing content.
+// A record's scene, named by its content path; where it sits in the build list is looked up
+// when the catalogue loads, so the list can change without renumbering records.
 struct SceneReference {
   std::string scenePath;
   const std::string& ScenePath() const { return scenePath; }
@@ -23,15 +24,14 @@ struct SceneReference {
 struct ThemeDataSettings {
   std::string themeName;
   std::string themeSceneID;
-  std::string themeSceneObject;
-  int sceneBuildIndex = 0;
   CoreLibrary::ThemeTitle themeTitle = CoreLibrary::ThemeTitle::none;
   SceneReference themeScene;
   std::string themeMusic;
   LocalizationLibrary::KEY_IMAGE themeHeaderKey{};
   std::string themeIcon;
   std::string themeBackground;
-  int ActiveCharacter = 0;  // run time
+  int ActiveCharacter = 0;   // run time
+  int sceneBuildIndex = -1;  // run time: themeScene's place in the build list
 
   CoreLibrary::ThemeTitle GetThemeTitle() const { return themeTitle; }
   const std::string& GetThemeName() const { return themeName; }
@@ -48,13 +48,12 @@ struct ThemeDataSettings {
 struct MissionDataSettings {
   std::string missionName;
   std::string missionSceneID;
-  std::string missionSceneObject;
-  int sceneBuildIndex = 0;
   SceneReference missionScene;
   std::string previewVoiceKey;
   std::string iconImage;
   LocalizationLibrary::KEY_IMAGE previewImageKey{};
   bool IsMissionLaunched = false;  // run time
+  int sceneBuildIndex = -1;        // run time: missionScene's place in the build list
 
   const std::string& GetMissionName() const { return missionName; }
   const std::string& GetMissionSceneID() const { return missionSceneID; }

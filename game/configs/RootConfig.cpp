@@ -1,17 +1,22 @@
 #include "game/configs/RootConfig.h"
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/Engine.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "game/configs/CatalogueScenes.h"
 
 namespace Configs {
 
 namespace {
 constexpr const char* kRootPath = "configs/RootConfig.json";
 
-// A section is either written inline or names another file.
-template <class T>
-void ReadSection(const engine::Json& root, const char* key, T& out, engine::LoadContext& ctx) {
+// A section is either written inline or names another file. `then` runs with the file and path
+// the section was read from, so what it reports names where the content is.
+template <class T, class Then>
+void ReadSection(const engine::Json& root, const char* key, T& out, engine::LoadContext& ctx,
+                 Then&& then) {
   auto it = root.find(key);
   if (it == root.end()) return;
   std::string path = engine::JsonPathChild("", key);
@@ -24,9 +29,21 @@ void ReadSection(const engine::Json& root, const char* key, T& out, engine::Load
     }
     engine::LoadContext inner(doc->path, assets);
     engine::FieldCodec<T>::Read(doc->root, out, inner, "");
+    then(out, inner, "");
     return;
   }
   engine::FieldCodec<T>::Read(*it, out, ctx, path);
+  then(out, ctx, path);
+}
+
+template <class T>
+void ReadSection(const engine::Json& root, const char* key, T& out, engine::LoadContext& ctx) {
+  ReadSection(root, key, out, ctx, [](T&, engine::LoadContext&, const std::string&) {});
+}
+
+const engine::SceneManager* BuildList() {
+  auto* engine = engine::Engine::CurrentOrNull();
+  return engine ? &engine->scenes() : nullptr;
 }
 }  // namespace
 
@@ -52,7 +69,10 @@ void RootConfig::InitializeFrom(const engine::Json& document, const std::string&
       if (it.key() != "gameSettings" && it.key() != "localizationData" &&
           it.key() != "snowmansData")
         ctx.Error(engine::JsonPathChild("", it.key()), "unknown key '" + it.key() + "'");
-    ReadSection(document, "gameSettings", config->gameSettings, ctx);
+    ReadSection(document, "gameSettings", config->gameSettings, ctx,
+                [](GameSettings& settings, engine::LoadContext& at, const std::string& path) {
+                  FindCatalogueScenes(settings, BuildList(), at, path);
+                });
     ReadSection(document, "localizationData", config->localizationData, ctx);
     ReadSection(document, "snowmansData", config->snowmansData, ctx);
   }

@@ -19,7 +19,8 @@ class RootConfig {
   static RootConfig* Instance() { return instance_.get(); }
   // Loads "RootConfig" (configs/RootConfig.json through the asset store). Broken pieces are
   // reported with file and path and left at their defaults; a missing file gives an empty
-  // configuration so the game still starts.
+  // configuration so the game still starts. Each record's scene is looked up in the current
+  // engine's build list, so the build list is loaded first.
   static void Initialize();
   static void InitializeFrom(const engine::Json& document, const std::string& file);
   static void Reset() { Install(nullptr); }

@@ -90,9 +90,8 @@ engine::Routine GameManager::LoadThemeRoutine(Configs::ThemeDataSettings* themeD
   if (!themeScene_) {
     // A theme that cannot load leaves the child on the title screen, not on a loading screen
     // that never ends.
-    engine::Log::Error("GameManager: the scene of theme " + themeData->themeName +
-                           " (build index " + std::to_string(themeData->sceneBuildIndex) +
-                           ") did not load",
+    engine::Log::Error("GameManager: the scene of theme " + themeData->themeName + " (" +
+                           themeData->themeScene.scenePath + ") did not load",
                        &gameObject());
     SetTrigger(screen_Theme_Loading, closeId_);
     _storedCurrentTheme = nullptr;
@@ -164,9 +163,8 @@ engine::Routine GameManager::LoadMissionRoutine(Configs::MissionDataSettings* mi
     voiceLength = window->PreviewVoiceAudioClipLength();
   co_await WaitForSceneLoad(missionData->sceneBuildIndex, missionScene_);
   if (!missionScene_) {
-    engine::Log::Error("GameManager: the scene of mission " + missionData->missionSceneID +
-                           " (build index " + std::to_string(missionData->sceneBuildIndex) +
-                           ") did not load",
+    engine::Log::Error("GameManager: the scene of mission " + missionData->missionSceneID + " (" +
+                           missionData->missionScene.scenePath + ") did not load",
                        &gameObject());
     // Back to the theme screen the child came from, as after an abort, with nothing granted.
     SetTrigger(_openedPopupWindow, closeId_);

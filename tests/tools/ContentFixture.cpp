@@ -64,7 +64,6 @@ ContentFixture::ContentFixture() {
                    {"keys_correctActionVoice", {"hello"}},
                    {"missionDataSettings",
                     {{{"missionSceneID", "m1"},
-                      {"sceneBuildIndex", 1},
                       {"missionScene", {{"scenePath", "scenes/mission.json"}}},
                       {"previewVoiceKey", "hello"}}}}}},
                  {"localizationData",

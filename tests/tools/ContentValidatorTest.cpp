@@ -179,28 +179,29 @@ const BrokenContent kBrokenContent[] = {
       "has no RU clip",
       "anim/idle.controller.json at /layers/0/states/0/behaviours/0/stepVoiceKey: voice key 'bye' "
       "has no EN clip"}},
-    {"CatalogueFilesAndBuildIndices",
+    {"CatalogueFilesAndScenes",
      [](ContentFixture& c) {
        Settings(c)["titleMusic"] = "audio/music/gone.wav";
-       Settings(c)["missionDataSettings"].push_back({{"sceneBuildIndex", 5}});
-       // -1: a catalogued mission without a scene yet is allowed; a theme is not.
-       Settings(c)["missionDataSettings"].push_back({{"sceneBuildIndex", -1}});
-       Settings(c)["missionDataSettings"][0]["missionScene"]["scenePath"] = "scenes/start.json";
-       Settings(c)["themeDataSettings"] = {
-           {{"sceneBuildIndex", 0}, {"themeIcon", "pictures/gone.png"}}, {{"sceneBuildIndex", -1}}};
+       // A mission without a scene is catalogued only; a theme needs one.
+       Settings(c)["missionDataSettings"].push_back({{"missionSceneID", "m2"}});
+       Settings(c)["missionDataSettings"].push_back(
+           {{"sceneBuildIndex", 1}, {"missionScene", {{"scenePath", "scenes/gone.json"}}}});
+       Settings(c)["themeDataSettings"] = {{{"themeScene", {{"scenePath", "scenes/start.json"}}},
+                                            {"themeIcon", "pictures/gone.png"}},
+                                           {{"themeName", "Empty"}}};
        Settings(c)["rewardItems"] = {{{"itemUnlockSprite", "pictures/card.png"}}};
        c.SaveRootConfig();
      },
-     {"configs/RootConfig.json at /gameSettings/titleMusic: file 'audio/music/gone.wav' does not "
+     {"configs/RootConfig.json at /gameSettings/missionDataSettings/2/sceneBuildIndex: a build "
+      "index is not read: the record names its scene as \"missionScene\": {\"scenePath\": ...}",
+      "configs/RootConfig.json at /gameSettings/themeDataSettings/1/themeScene: names no scene "
+      "(\"scenePath\")",
+      "configs/RootConfig.json at /gameSettings/missionDataSettings/2/missionScene/scenePath: "
+      "scene 'scenes/gone.json' is not in the build list",
+      "configs/RootConfig.json at /gameSettings/titleMusic: file 'audio/music/gone.wav' does not "
       "exist",
       "configs/RootConfig.json at /gameSettings/themeDataSettings/0/themeIcon: file "
-      "'pictures/gone.png' does not exist",
-      "configs/RootConfig.json at /gameSettings/themeDataSettings/1/sceneBuildIndex: build "
-      "index -1 is not in the build list (2 scenes)",
-      "configs/RootConfig.json at /gameSettings/missionDataSettings/0/missionScene/scenePath: "
-      "names 'scenes/start.json' but build index 1 is 'scenes/mission.json'",
-      "configs/RootConfig.json at /gameSettings/missionDataSettings/1/sceneBuildIndex: build "
-      "index 5 is not in the build list (2 scenes)"}},
+      "'pictures/gone.png' does not exist"}},
     {"SkeletonsMixerAndUndecodablePictures",
      [](ContentFixture& c) {
        c.Remove("audio/mixer.json");
@@ -216,6 +217,7 @@ const BrokenContent kBrokenContent[] = {
     {"PathsOutsideTheContentFolderAndNumbersBeyondTheirType",
      [](ContentFixture& c) {
        Settings(c)["themeDataSettings"][0]["themeIcon"] = "../outside.png";
+       Settings(c)["themeDataSettings"][0]["themeScene"]["scenePath"] = "scenes/start.json";
        Settings(c)["titleMusic"] = "/etc/passwd";
        c.SaveRootConfig();
        c.Write("scenes/start.json", R"({"objects": [{"name": "C", "components": [

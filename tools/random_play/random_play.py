@@ -66,12 +66,13 @@ def discover_starts(content):
     scenes = read_json(os.path.join(content, "build.json"))["scenes"]
     catalogue = read_json(os.path.join(content, "configs", "RootConfig.json"))
     for mission in catalogue["gameSettings"]["missionDataSettings"]:
-        name, index = mission.get("missionSceneID", ""), mission.get("sceneBuildIndex", -1)
-        if not name or not isinstance(index, int) or not 0 <= index < len(scenes):
+        name = mission.get("missionSceneID", "")
+        scene = (mission.get("missionScene") or {}).get("scenePath", "")
+        if not name or scene not in scenes:
             continue
-        # A mission not built yet keeps a shared stand-in scene at its place.
-        if os.path.splitext(os.path.basename(scenes[index]))[0] == name:
-            starts.append((name, ["--scene", str(index)]))
+        # A mission not built yet names a shared stand-in scene.
+        if os.path.splitext(os.path.basename(scene))[0] == name:
+            starts.append((name, ["--scene", str(scenes.index(scene))]))
     return starts
 
 

@@ -21,22 +21,6 @@ void OptionalAsset(ValidationContext& ctx, const SectionLocation& at, const std:
                    const std::string& value) {
   if (!value.empty()) ctx.CheckAssetFile(at.file, path, value);
 }
-
-void CheckBuildIndex(ValidationContext& ctx, const SectionLocation& at, const std::string& record,
-                     int buildIndex, const std::string& scenePath, const char* sceneField) {
-  int count = static_cast<int>(ctx.buildList.size());
-  if (buildIndex < 0 || buildIndex >= count) {
-    ctx.Add(at.file, engine::JsonPathChild(record, "sceneBuildIndex"),
-            "build index " + std::to_string(buildIndex) + " is not in the build list (" +
-                std::to_string(count) + " scenes)");
-    return;
-  }
-  const std::string& listed = ctx.buildList[static_cast<size_t>(buildIndex)];
-  if (!scenePath.empty() && scenePath != listed)
-    ctx.Add(at.file, engine::JsonPathChild(engine::JsonPathChild(record, sceneField), "scenePath"),
-            "names '" + scenePath + "' but build index " + std::to_string(buildIndex) + " is '" +
-                listed + "'");
-}
 }  // namespace
 
 LoadedRootConfig CheckRootConfig(ValidationContext& ctx) {
@@ -72,18 +56,11 @@ void CheckCatalogue(ValidationContext& ctx, const Configs::GameSettings& setting
     OptionalAsset(ctx, at, engine::JsonPathChild(record, "themeMusic"), theme.themeMusic);
     OptionalAsset(ctx, at, engine::JsonPathChild(record, "themeIcon"), theme.themeIcon);
     OptionalAsset(ctx, at, engine::JsonPathChild(record, "themeBackground"), theme.themeBackground);
-    CheckBuildIndex(ctx, at, record, theme.sceneBuildIndex, theme.themeScene.scenePath,
-                    "themeScene");
   }
   for (size_t i = 0; i < settings.missionDataSettings.size(); ++i) {
     const auto& mission = settings.missionDataSettings[i];
     std::string record = engine::JsonPathChild(field("missionDataSettings"), i);
     OptionalAsset(ctx, at, engine::JsonPathChild(record, "iconImage"), mission.iconImage);
-    // -1 marks a catalogued mission whose scene is not in this build yet: its rewards show in
-    // the showcase, and no theme screen offers it.
-    if (mission.sceneBuildIndex != -1)
-      CheckBuildIndex(ctx, at, record, mission.sceneBuildIndex, mission.missionScene.scenePath,
-                      "missionScene");
     if (!mission.previewVoiceKey.empty())
       ctx.voiceKeyUses.push_back(
           {at.file, engine::JsonPathChild(record, "previewVoiceKey"), mission.previewVoiceKey});

@@ -1,7 +1,7 @@
 #pragma once
 // The root configuration (content/configs/RootConfig.json) read by the game's own loader, and
-// the catalogue it holds: the files its records name, the build indices of themes and missions,
-// and the voice keys of missions and of praise and correction lines.
+// the catalogue it holds: the files its records name (their scenes are found in the build list by
+// the loader), and the voice keys of missions and of praise and correction lines.
 #include <string>
 
 namespace Configs {

@@ -60,14 +60,17 @@ class RecordingAds : public Main::IAdvertisementService {
 inline const char* kCatalogue = R"({
   "gameSettings": {
     "themeDataSettings": [
-      {"themeName": "Home", "themeSceneID": "home", "themeTitle": "Theme01", "sceneBuildIndex": 1,
+      {"themeName": "Home", "themeSceneID": "home", "themeTitle": "Theme01",
+       "themeScene": {"scenePath": "test/theme1.json"},
        "themeMusic": "", "themeBackground": ""},
-      {"themeName": "Lighthouse", "themeSceneID": "lighthouse", "themeTitle": "Theme02", "sceneBuildIndex": 2},
-      {"themeName": "Forest", "themeSceneID": "forest", "themeTitle": "Theme03", "sceneBuildIndex": 3}],
+      {"themeName": "Lighthouse", "themeSceneID": "lighthouse", "themeTitle": "Theme02",
+       "themeScene": {"scenePath": "test/theme2.json"}},
+      {"themeName": "Forest", "themeSceneID": "forest", "themeTitle": "Theme03",
+       "themeScene": {"scenePath": "test/theme3.json"}}],
     "missionDataSettings": [
-      {"missionName": "Tidy", "missionSceneID": "t1_tidy", "sceneBuildIndex": 4},
-      {"missionName": "Sea", "missionSceneID": "t2_sea", "sceneBuildIndex": 4},
-      {"missionName": "Broken", "missionSceneID": "t3_broken", "sceneBuildIndex": 9}],
+      {"missionName": "Tidy", "missionSceneID": "t1_tidy", "missionScene": {"scenePath": "test/mission.json"}},
+      {"missionName": "Sea", "missionSceneID": "t2_sea", "missionScene": {"scenePath": "test/mission.json"}},
+      {"missionName": "Broken", "missionSceneID": "t3_broken", "missionScene": {"scenePath": "test/broken.json"}}],
     "rewardItems": [
       {"item_name": "ball", "missionID": "t1_tidy", "themeTitle": "Theme01"},
       {"item_name": "shell", "missionID": "t2_sea", "themeTitle": "Theme02"}],
@@ -157,8 +160,9 @@ class FlowTest : public testing_support::EngineTest {
     Watch<EventManager::EventsPopupWindow>("EventsPopupWindow");
     catalogue_ = kCatalogue;
     PutAssets();
+    // test/broken.json is listed but never put in the store: its mission cannot load.
     engine_.scenes().SetBuildList({"test/start.json", "test/theme1.json", "test/theme2.json",
-                                   "test/theme3.json", "test/mission.json"});
+                                   "test/theme3.json", "test/mission.json", "test/broken.json"});
   }
 
   // Leaving a theme releases unused assets, so what the tests put in the store is put again.

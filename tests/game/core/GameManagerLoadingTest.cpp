@@ -105,8 +105,9 @@ TEST_F(LoadingTest, AMissionStartsOnlyWhenItsPreviewVoiceHasBeenHeard) {
   catalogue.insert(catalogue.rfind('}'),
                    R"(, "localizationData": {"languageSettings": [{"language": "EN",
       "localizedAudioData": [{"key": "preview_tidy", "file": "test/preview.wav"}]}]})");
-  catalogue.replace(catalogue.find("\"sceneBuildIndex\": 4"), 20,
-                    "\"sceneBuildIndex\": 4, \"previewVoiceKey\": \"preview_tidy\"");
+  const std::string tidy = R"("missionSceneID": "t1_tidy",)";
+  catalogue.replace(catalogue.find(tidy), tidy.size(),
+                    tidy + R"( "previewVoiceKey": "preview_tidy",)");
   catalogue_ = catalogue;
   PutJson("configs/RootConfig.json", catalogue);
   engine_.assets().Put<engine::AudioClip>(
