@@ -22,8 +22,8 @@ const std::map<std::string, Shape>& Commands() {
 }
 const std::map<std::string, size_t>& ConditionArity() {
   static const std::map<std::string, size_t> arity = {
-      {"screen", 1},   {"param", 3}, {"step", 1},  {"pref", 2},  {"active", 1},
-      {"inactive", 1}, {"log", 1},   {"event", 1}, {"audio", 2}, {"link", 1},
+      {"screen", 1}, {"param", 3}, {"step", 1},  {"pref", 2}, {"active", 1},   {"inactive", 1},
+      {"log", 1},    {"event", 1}, {"audio", 2}, {"link", 1}, {"onscreen", 1},
   };
   return arity;
 }

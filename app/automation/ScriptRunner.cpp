@@ -99,6 +99,14 @@ ScriptRunner::ScriptRunner(engine::Engine& engine, engine::InputQueue* input)
     found = ok ? "no active object at that path" : "it is active";
     return ok;
   });
+  // Active and where a finger can reach it: a thing flying in is not there yet.
+  AddCondition("onscreen", [this](const std::vector<std::string>& a, std::string& found) {
+    engine::Vec2 at;
+    std::string why;
+    bool ok = ResolvePoint(a[0], at, why);
+    found = ok ? "it is on the screen" : why;
+    return ok;
+  });
   AddCondition("log", [this](const std::vector<std::string>& a, std::string& found) {
     for (auto& t : logTap_->texts)
       if (t.find(a[0]) != std::string::npos) return true;
@@ -165,6 +173,16 @@ bool ScriptRunner::ResolvePoint(const std::string& target, engine::Vec2& out,
   }
   for (auto& locate : locators_)
     if (auto p = locate(*o)) {
+      // A finger cannot touch what the screen does not show (a place the camera has not
+      // reached yet).
+      const float w = static_cast<float>(engine::Screen::width());
+      const float h = static_cast<float>(engine::Screen::height());
+      if (!(p->x >= 0 && p->x <= w && p->y >= 0 && p->y <= h)) {
+        error = "expected " + target + " on the screen, found it off the screen at " +
+                std::to_string(static_cast<int>(std::lround(p->x))) + "," +
+                std::to_string(static_cast<int>(std::lround(p->y)));
+        return false;
+      }
       out = *p;
       return true;
     }

@@ -89,3 +89,37 @@ TEST_F(ScriptRunTest, TargetsMatchTheEndOfActivePathsAndFailuresSayWhy) {
                                "script:2: expected inactive MissionEndWindow, found it is active"});
   EXPECT_EQ(engine_.time().frameCount(), 2);
 }
+TEST_F(ScriptRunTest, AnObjectOffTheScreenCannotBeTouchedNorIsOnScreen) {
+  struct Case {
+    const char* name;
+    engine::Vec2 at;
+    bool touchable;
+  };
+  const std::vector<Case> cases = {
+      {"Shown", {100, 100}, true}, {"Corner", {1280, 720}, true}, {"Right", {1400, 100}, false},
+      {"Below", {100, -5}, false}, {"Left", {-0.5f, 300}, false}, {"Above", {640, 721}, false},
+  };
+  ScriptRunner runner(engine_, nullptr);
+  for (const Case& c : cases) engine::GameObject::Create(c.name);
+  runner.AddLocator([&](engine::GameObject& o) -> std::optional<engine::Vec2> {
+    for (const Case& c : cases)
+      if (o.name() == c.name) return c.at;
+    return std::nullopt;
+  });
+  for (const Case& c : cases) {
+    engine::Vec2 p;
+    std::string error;
+    EXPECT_EQ(runner.ResolvePoint(c.name, p, error), c.touchable) << c.name;
+    Condition onscreen;
+    onscreen.name = "onscreen";
+    onscreen.args = {c.name};
+    std::string found;
+    EXPECT_EQ(runner.Evaluate(onscreen, found), c.touchable) << c.name << ": " << found;
+    if (c.touchable)
+      EXPECT_EQ(p, c.at) << c.name;
+    else
+      EXPECT_NE(error.find(std::string(c.name) + " on the screen, found it off the screen"),
+                std::string::npos)
+          << error;
+  }
+}

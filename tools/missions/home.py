@@ -7,7 +7,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from kit.machines import (character, clip, controller, drag_step, ending, go, instruction, next_step,
                           praise, reset_flags, show, state, voice)
-from kit.parts import (box, draggable, image, mission_call, mission_scene, obj, picture,
+from kit.parts import (action, box, draggable, image, mission_call, mission_scene, obj, picture,
                        progress_bar, rect, ref, shape)
 
 # Where the chosen character stands: low enough to stay clear of the toys, high enough to show
@@ -224,6 +224,10 @@ def tv_controller():
 # the outline of what belongs on each. The child drags a picture (a copy follows the finger) onto
 # its shelf; a wrong shelf sends the copy back and lights that picture's hint, which slides to its
 # shelf three times while the hint voice plays. At the start a pointing hand shows the first move.
+# Then the washing line: a dress, jeans and a scarf wait in a panel on the left, and a line longer
+# than the screen has a peg for each, with the outline of what hangs there. The camera shows one
+# peg at a time and slides on to the next once its thing hangs; the others start off the screen.
+# Hung up, the chosen character walks along the line and the camera follows.
 
 LAUNDRY_DIR = "pictures/missions/t1_laundry/"
 CLOTHES = [  # id, name, shelf, emoji
@@ -236,10 +240,27 @@ SHELF_Y = {"ShelfSocks": -260, "ShelfShirts": 260, "ShelfCaps": 0}  # never leve
 DEMO_HINT = 9  # the hint index of the pointing hand
 
 
+WASHING = [  # id, name, emoji, x of its peg
+    (4, "Dress", "1f457", 0.0),
+    (5, "Jeans", "1f456", 15.0),
+    (6, "Scarf", "1f9e3", 30.0),
+]
+LINE_PANEL_Y = {4: -230, 5: 230, 6: 0}  # the panel's order is not the line's
+LINE_Y = 3.4             # the rope
+HANG = 2.8               # the size of a hung thing
+LINE_ENDS = (-12.0, 40.0)
+# Every peg but the first starts off the screen, at every screen shape (half a view is at most
+# 12.2 units wide): the camera has to travel.
+LINE_CAMERA = (0.0, 30.0)
+WALK = (-0.6, 33.0, 7.0)  # from, to, seconds: along the line past everything hung
+
+
 def laundry_assets():
     from emoji import render  # noqa: E402  (tools/art)
     for _, name, _, code in CLOTHES:
         render(code, LAUNDRY_DIR + name.lower() + ".png", 256)
+    for _, name, code, _ in WASHING:
+        render(code, LAUNDRY_DIR + name.lower() + ".png", int(HANG * 100))
     render("1f9fa", LAUNDRY_DIR + "basket.png", 128)
     render("1f446", LAUNDRY_DIR + "hand.png", 256)
 
@@ -293,8 +314,74 @@ def laundry_scene():
         rect((0, 0.5), (150, 150), (400, 120)), image("#FFFFFF", sprite=LAUNDRY_DIR + "hand.png"),
         {"type": "MoveUIElementToSpace", "m_UniqueElementID": DEMO_HINT,
          "m_Point": ref("slot1"), "hintMovingSpeed": 700}])
-    return mission_scene("anim/t1_laundry.controller.json", [], [basket, shelf_panel, progress_bar(3), hand],
-                 "#E8F8F5", "#A3E4D7", characters_at=(-0.6, -5.2))
+    ui = [basket, shelf_panel, progress_bar(3), hand] + line_panel() + [
+        progress_bar(len(WASHING), object_id="lineProgress", name="LineProgressBar", active=False),
+        # Drawn last, so a dragged thing shows above every panel.
+        obj("dragLayer", "DragLayer", components=[rect((0.5, 0.5), (10, 10))])]
+    scene = mission_scene("anim/t1_laundry.controller.json", [washing_line()], ui,
+                          "#E8F8F5", "#A3E4D7", characters_at=(WALK[0], -5.2),
+                          backdrop_width=2 * (LINE_ENDS[1] + 16))
+    for root in scene["objects"]:
+        if root["id"] == "missionCamera":
+            root["components"].append({"type": "ScrollWindow", "speed": 2,
+                                       "bounds": list(LINE_CAMERA)})
+    return scene
+
+
+def line_panel():
+    """The things to hang, each dragged out of its slot and snapping back when let go."""
+    slots = []
+    for element_id, name, _, _ in WASHING:
+        slots.append(obj("lineSlot%d" % element_id, "Slot" + name, components=[
+            rect((0.5, 0.5), (220, 220), (0, LINE_PANEL_Y[element_id]))], children=[
+            obj("lineItem%d" % element_id, name, components=[
+                rect((0.5, 0.5), (200, 200)),
+                image("#FFFFFF", sprite=LAUNDRY_DIR + name.lower() + ".png", raycast=True),
+                {"type": "ItemUiController", "ViewParent": ref("dragLayer"), "slot": element_id,
+                 "whenBeginDrag": [mission_call("PlayAudio_Sound", "audio/sounds/click.wav")]}])]))
+    return [obj("linePanel", "LinePanel", active=False, components=[
+        rect((0, 0.5), (300, 800), (180, -40)), image("#E3F2FD", radius=40, outline="#90CAF9")],
+        children=slots)]
+
+
+def washing_line():
+    """The rope between two poles, and a peg for each thing: the peg takes only its own thing
+    (its outline shows which), then sends the camera on to the next peg, or after the last one
+    to the camera's focus for the walk."""
+    left, right = LINE_ENDS
+    pole_bottom = -5.0
+    parts = [obj("rope", "Rope", pos=((left + right) / 2, LINE_Y), components=[
+        shape("Rectangle", "#6D4C41", (right - left, 0.1), "BackLayer", -4)])]
+    for i, x in enumerate(LINE_ENDS):
+        parts.append(obj("pole%d" % i, "Pole%d" % i, pos=(x, (LINE_Y + 0.4 + pole_bottom) / 2),
+                         components=[shape("RoundedRectangle", "#8D6E63",
+                                           (0.35, LINE_Y + 0.4 - pole_bottom), "BackLayer", -3,
+                                           radius=0.12)]))
+    hang_y = LINE_Y - HANG / 2 - 0.2
+    for i, (element_id, name, _, x) in enumerate(WASHING):
+        following = ref("peg%d" % WASHING[i + 1][0] if i + 1 < len(WASHING) else "lineFocus")
+        sprite = LAUNDRY_DIR + name.lower() + ".png"
+        outline = dict(picture(sprite, (HANG * 0.9, HANG * 0.9), "MiddleLayer", 2),
+                       color="#00000038")
+        parts.append(obj("peg%d" % element_id, "Peg" + name, pos=(x, hang_y), components=[
+            box((HANG + 0.4, HANG + 0.8)),
+            {"type": "ItemSlotTarget", "m_UniqueElementID": element_id,
+             "placed": ref("hung%d" % element_id),
+             "whenCorrect": [action("missionCamera", "ScrollWindow", "CameraSetToReward",
+                                    following)],
+             "whenWrong": [mission_call("PlayAudio_Sound", "audio/sounds/path_back.wav")]}],
+            children=[
+                obj("pin%d" % element_id, "Pin", pos=(0, LINE_Y - hang_y - 0.1), components=[
+                    shape("RoundedRectangle", "#FF7043", (0.34, 0.8), "MiddleLayer", 6,
+                          radius=0.12, outline="#BF360C", width=0.05)]),
+                obj("lineOutline%d" % element_id, "Outline", components=[outline]),
+                obj("hung%d" % element_id, name + "OnLine", active=False, components=[
+                    picture(sprite, (HANG, HANG), "MiddleLayer", 4)])]))
+    # What the camera watches at the end: the last peg while the praise is said, then the
+    # character walking along the line (the end of the scenario moves it with the character).
+    parts.append(obj("lineFocus", "CameraFocus", pos=(WASHING[-1][3], hang_y)))
+    # Out of sight while the shelves are sorted.
+    return obj("line", "Line", active=False, children=parts)
 
 
 def hint(index, time=0.0):
@@ -332,13 +419,52 @@ def laundry_controller():
     states.append(state(wait, transitions=waiting + [go("Step1Done", ("CompleteAction", 3))]))
     states += reactions
     states += [
-        state("Step1Done", [next_step(2), voice("t1_laundry_done"),
-                            {"type": "AnimatorStepComplete", "message": "sorted"}],
-              [go("Final", exit_time=1)],
-              clip(2.5, events=[hint(0), character("Happy.false")])),
+        state("Step1Done", [next_step(2), {"type": "AnimatorStepComplete", "message": "sorted"}],
+              [go("Step2", exit_time=1)],
+              clip(1.2, events=[hint(0), character("Happy.false")])),
     ]
+    states += line_states()
     states += ending()
-    return controller([1, 2, 3], states)
+    return controller([1, 2, 3] + [w[0] for w in WASHING], states)
+
+
+def line_states():
+    """The washing line: the instruction, a praise per thing hung (it leaves the panel), the
+    spoken hint after a wrong peg, and at the end the walk along the line."""
+    wait = "Step2Wait"
+    states = [state("Step2", [instruction("t1_laundry_line")], [go(wait, exit_time=1)],
+                    clip(0.3, curves=[
+                        show("Line", True), show("MissionUI/Basket", False), show("MissionUI/Shelves", False),
+                        show("MissionUI/ProgressBar", False), show("MissionUI/LinePanel", True),
+                        show("MissionUI/LineProgressBar", True)]))]
+    waiting, reactions = [], []
+    for element_id, name, _, _ in WASHING:
+        hung = "Hung%d" % element_id
+        waiting.append(go(hung, "isActionAnyElement", "isCorrectAction_%d" % element_id))
+        reactions.append(state(hung, [praise(), reset_flags()], [go(wait, exit_time=1)],
+                               clip(0.6, events=[character("Happy.false")], curves=[
+                                   show("MissionUI/LinePanel/Slot%s/%s" % (name, name), False)])))
+    waiting.append(go("Step2Wrong", "isActionAnyElement"))
+    reactions.append(state("Step2Wrong", [voice("t1_laundry_line_hint", 1.2), reset_flags()],
+                           [go(wait, exit_time=1)], clip(0.5, events=[character("Sad.false")])))
+    states.append(state(wait, transitions=waiting + [go("Step2Done",
+                                                        ("CompleteAction", len(WASHING)))]))
+    states += reactions
+    start, end, seconds = WALK
+    lead = 1.5  # the last thing hung, in view while the praise is said
+    states.append(state(
+        "Step2Done", [voice("t1_laundry_done", lead),
+                      {"type": "AnimatorStepComplete", "message": "hung"}],
+        [go("Final", exit_time=1)],
+        clip(lead + seconds + 0.4, events=[{"time": 0, "function": "Instruction_Forget"},
+                                           character("Walk", lead)],
+             curves=[show("MissionUI/LinePanel", False),
+                     {"path": "Characters", "property": "position.x",
+                      "curve": [[0, start], [lead, start], [lead + seconds, end]]},
+                     {"path": "Line/CameraFocus", "property": "position.x",
+                      "curve": [[0, WASHING[-1][3]], [lead, WASHING[-1][3]], [lead + 0.01, start],
+                                [lead + seconds, end]]}])))
+    return states
 
 
 def write_assets():
@@ -354,5 +480,6 @@ MISSIONS = {
     "t1_tv": (tv_scene, tv_controller,
               "The home television: switch it on with the remote, then pick one of three shows."),
     "t1_laundry": (laundry_scene, laundry_controller,
-                   "The laundry: drag each picture from the basket onto its own shelf."),
+                   "The laundry: drag each picture from the basket onto its own shelf, then hang "
+                   "the clothes on the washing line, each on its own peg."),
 }

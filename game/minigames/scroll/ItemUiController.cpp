@@ -12,6 +12,7 @@ void ItemUiController::Describe(engine::TypeBuilder<ItemUiController>& b) {
       .Field("ViewParent", &ItemUiController::ViewParent)
       .Field("slot", &ItemUiController::slot)
       .Field("canTouch", &ItemUiController::canTouch)
+      .Field("whenBeginDrag", &ItemUiController::whenBeginDrag)
       .Op("Rotate", &ItemUiController::Rotate);
 }
 
@@ -51,6 +52,7 @@ void ItemUiController::BeginDrag(engine::Vec2 screen) {
   dragging_ = true;
   DragTo(screen);
   SetCatchesHits(false);
+  whenBeginDrag.Invoke();
 }
 
 void ItemUiController::DragTo(engine::Vec2 screen) {

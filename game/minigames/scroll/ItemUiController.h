@@ -2,6 +2,7 @@
 // An interface item the child drags out of its slot: while dragged it is drawn in ViewParent
 // (above the rest) under the finger and lets pointer hits through to what lies below (the drop
 // target); released anywhere, it snaps back into its slot.
+#include "engine/core/ActionList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
@@ -15,6 +16,7 @@ class ItemUiController : public engine::Component {
   engine::Handle<engine::GameObject> ViewParent;      // where it is drawn while dragged
   int slot = 0;
   bool canTouch = true;
+  engine::ActionList whenBeginDrag;  // the child has picked the item up (a sound)
 
   // Turns the item a quarter to the right.
   void Rotate();

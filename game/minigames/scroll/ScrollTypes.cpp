@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/minigames/scroll/InventoryItemController.h"
+#include "game/minigames/scroll/ItemSlotTarget.h"
 #include "game/minigames/scroll/ItemUiController.h"
 #include "game/minigames/scroll/MoveUIElementToSpace.h"
 #include "game/minigames/scroll/ScrollWindow.h"
@@ -9,6 +10,7 @@
 void RegisterScrollTypes(engine::TypeRegistry& registry) {
   registry.Register<ScrollWindow>("ScrollWindow");
   registry.Register<ItemUiController>("ItemUiController");
+  registry.Register<ItemSlotTarget>("ItemSlotTarget");
   registry.Register<InventoryItemController>("InventoryItemController");
   registry.Register<MoveUIElementToSpace>("MoveUIElementToSpace");
 }

@@ -151,12 +151,15 @@ def image(color, shape_kind="Rectangle", radius=0, filled=False, fill_method="Ho
     return i
 
 
-def progress_bar(count, anchor=(0.5, 1), position=(0, -70)):
-    """A bar at the top of the screen that fills with the step's correct actions."""
-    return obj("progress", "ProgressBar", components=[
+def progress_bar(count, anchor=(0.5, 1), position=(0, -70), object_id="progress",
+                 name="ProgressBar", active=True):
+    """A bar at the top of the screen that fills with the step's correct actions; a step of its
+    own gets its own bar (another object_id and name), shown when the step begins."""
+    fill = object_id + "Fill"
+    return obj(object_id, name, active=active, components=[
         rect(anchor, (620, 56), position), image("#FFFFFFCC", radius=28),
-        {"type": "ProgressBarFilling", "m_ValueToComplete": count, "image": ref("progressFill")}],
-        children=[obj("progressFill", "ProgressFill", components=[
+        {"type": "ProgressBarFilling", "m_ValueToComplete": count, "image": ref(fill)}],
+        children=[obj(fill, "ProgressFill", components=[
             rect((0.5, 0.5), (600, 40)), image("#4CC36B", radius=20, filled=True, amount=0)])])
 
 
@@ -189,19 +192,21 @@ def mission_object(controller, children, first_step=1, character_states=None):
         children=children)
 
 
-def backdrop(color, floor):
-    """The mission's own room: it covers the theme room and takes the taps that miss everything."""
+def backdrop(color, floor, width=60):
+    """The mission's own room: it covers the theme room and takes the taps that miss everything.
+    A scene whose camera travels sideways needs it wider."""
     return obj("backdrop", "Backdrop", components=[
-        shape("Rectangle", color, (60, 30), "BackLayer", -20), box((60, 30))],
+        shape("Rectangle", color, (width, 30), "BackLayer", -20), box((width, 30))],
         children=[obj("floorBand", "FloorBand", pos=(0, -7.5), components=[
-            shape("Rectangle", floor, (60, 6), "BackLayer", -19)])])
+            shape("Rectangle", floor, (width, 6), "BackLayer", -19)])])
 
 
 def mission_scene(controller_path, children, ui, background, floor, extra_roots=(),
-                  characters_at=(-9.8, -6.6)):
+                  characters_at=(-9.8, -6.6), backdrop_width=60):
     """A whole mission scene: the controller object (backdrop, the chosen character, the
     mission's own objects and its interface canvas), the camera and the audio sources."""
-    mission_children = [backdrop(background, floor), mission_characters(characters_at)]
+    mission_children = [backdrop(background, floor, backdrop_width),
+                        mission_characters(characters_at)]
     mission_children += list(children)
     mission_children.append(canvas("missionUI", "MissionUI", ui))
     roots = [mission_object(controller_path, mission_children), mission_camera(background),

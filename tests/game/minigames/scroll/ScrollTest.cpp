@@ -11,6 +11,7 @@
 #include "engine/ui/UiRaycaster.h"
 #include "engine/ui/UiTypes.h"
 #include "game/minigames/scroll/InventoryItemController.h"
+#include "game/minigames/scroll/ItemSlotTarget.h"
 #include "game/minigames/scroll/ItemUiController.h"
 #include "game/minigames/scroll/MoveUIElementToSpace.h"
 #include "game/minigames/scroll/ScrollWindow.h"
@@ -157,6 +158,88 @@ TEST_F(Scroll, TheHintMoverFliesWhileItsIndexIsCurrentAndReturnsAtOnceWhenItChan
   EXPECT_FALSE(lost->enabled());
   EXPECT_EQ(log_.Errors(),
             std::vector<std::string>{"Не указан объект, куда нужно переместить \"Lost\""});
+}
+
+TEST_F(Scroll, ASlotTakesOnlyItsOwnItemAndReportsEachDropInTheMissionsWords) {
+  MakeMission();
+  auto* canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
+  engine::GameObject* view = Element("View", canvas->transform(), {0, 0});
+  auto item = [&](const char* name, int slot, float x) {
+    engine::GameObject* home = Element(std::string("Slot") + name, canvas->transform(), {x, 0});
+    auto* c = Element(name, home->transform(), {0, 0})->AddComponent<ItemUiController>();
+    c->ViewParent = view;
+    c->slot = slot;
+    return c;
+  };
+  ItemUiController* dress = item("Dress", 7, -300);
+  ItemUiController* jeans = item("Jeans", 8, -100);
+  auto* peg = engine::GameObject::Create("Peg");
+  auto* hung = engine::GameObject::Create("DressOnLine", &peg->transform());
+  hung->SetActive(false);
+  auto* target = peg->AddComponent<ItemSlotTarget>();
+  target->m_UniqueElementID = 7;
+  target->placed = hung;
+  int corrects = 0, wrongs = 0;
+  target->whenCorrect.AddListener([&] { ++corrects; });
+  target->whenWrong.AddListener([&] { ++wrongs; });
+  engine_.RunFrame();
+  auto drop = [&](ItemUiController& dragged) {
+    engine::PointerEventData data;
+    data.dragTarget = &dragged.gameObject();
+    ASSERT_TRUE(target->HandlesPointer(K::Drop));
+    target->OnPointer(K::Drop, data);
+  };
+
+  drop(*jeans);  // not being dragged: nothing happened
+  EXPECT_EQ(animator_->GetInteger("ActionElement"), 0);
+  EXPECT_EQ(wrongs, 0);
+
+  Send(*jeans, K::BeginDrag, {640 - 100, 360});
+  drop(*jeans);
+  Send(*jeans, K::EndDrag, {640 + 300, 360});
+  EXPECT_EQ(animator_->GetInteger("ActionElement"), 8) << "the wrong item's own identifier";
+  EXPECT_EQ(animator_->GetInteger("CompleteAction"), 0);
+  EXPECT_FALSE(animator_->GetBool("isCorrectAction_7"));
+  EXPECT_EQ(wrongs, 1);
+  EXPECT_FALSE(hung->activeSelf());
+  EXPECT_FALSE(target->filled());
+  EXPECT_EQ(jeans->transform().parent()->gameObject().name(), "SlotJeans") << "snapped back";
+
+  Send(*dress, K::BeginDrag, {640 - 300, 360});
+  drop(*dress);
+  Send(*dress, K::EndDrag, {640 + 300, 360});
+  EXPECT_EQ(animator_->GetInteger("ActionElement"), 7);
+  EXPECT_EQ(animator_->GetInteger("CompleteAction"), 1);
+  EXPECT_TRUE(animator_->GetBool("isCorrectAction_7"));
+  EXPECT_EQ(corrects, 1);
+  EXPECT_TRUE(hung->activeSelf());
+  EXPECT_TRUE(target->filled());
+
+  // Filled, it takes nothing more.
+  EXPECT_FALSE(target->Take(*jeans));
+  EXPECT_FALSE(target->Take(*dress));
+  EXPECT_EQ(animator_->GetInteger("CompleteAction"), 1);
+  EXPECT_EQ(wrongs, 1);
+
+  auto* unnamed = engine::GameObject::Create("Unnamed")->AddComponent<ItemSlotTarget>();
+  engine_.RunFrame();
+  EXPECT_FALSE(unnamed->enabled());
+  EXPECT_TRUE(log_.Contains("ItemSlotTarget on 'Unnamed': m_UniqueElementID must be above 0"));
+}
+
+TEST_F(Scroll, APickedUpItemPlaysItsActions) {
+  auto* canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
+  engine::GameObject* slot = Element("Slot", canvas->transform(), {0, 0});
+  auto* item = Element("Item", slot->transform(), {0, 0})->AddComponent<ItemUiController>();
+  int picked = 0;
+  item->whenBeginDrag.AddListener([&] { ++picked; });
+  Send(*item, K::BeginDrag, {640, 360});
+  Send(*item, K::Drag, {700, 360});
+  Send(*item, K::EndDrag, {700, 360});
+  EXPECT_EQ(picked, 1);
+  item->canTouch = false;
+  Send(*item, K::BeginDrag, {640, 360});
+  EXPECT_EQ(picked, 1) << "an item that cannot be touched is not picked up";
 }
 
 }  // namespace
