@@ -7,7 +7,7 @@ namespace Master::Theme02::Mission05 {
 void AirplaneBeforeFlySound::Describe(engine::TypeBuilder<AirplaneBeforeFlySound>&) {}
 
 void AirplaneBeforeFlySound::OnCreate() {
-  instance_ = this;
+  TakeInstance();
   audioSource_ = GetComponent<engine::AudioSource>();
   auto* source = audioSource_.Get();
   audioMixer_ = source ? source->outputAudioMixerGroup().mixer : nullptr;
@@ -18,16 +18,16 @@ void AirplaneBeforeFlySound::OnCreate() {
 }
 
 void AirplaneBeforeFlySound::OnDestroy() {
-  if (instance_.Get() == this) instance_.Reset();
+  if (IsInstance()) ReleaseInstance();
 }
 
 void AirplaneBeforeFlySound::Play() {
-  auto* s = instance_.Get();
+  auto* s = Instance();
   if (auto* source = s ? s->audioSource_.Get() : nullptr) source->Play();
 }
 
 void AirplaneBeforeFlySound::Fade() {
-  auto* s = instance_.Get();
+  auto* s = Instance();
   auto* source = s ? s->audioSource_.Get() : nullptr;
   if (!source) return;
   if (!source->isPlaying()) source->Play();
@@ -35,7 +35,7 @@ void AirplaneBeforeFlySound::Fade() {
 }
 
 void AirplaneBeforeFlySound::Stop() {
-  auto* s = instance_.Get();
+  auto* s = Instance();
   if (auto* source = s ? s->audioSource_.Get() : nullptr) source->Stop();
 }
 

@@ -8,10 +8,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/foundation/SingleInstance.h"
 
 namespace Master::Theme02::Mission05 {
 
-class AirplaneBeforeFlySound : public engine::Component {
+class AirplaneBeforeFlySound : public engine::Component,
+                               public GameFoundation::SingleInstance<AirplaneBeforeFlySound> {
  public:
   static void Describe(engine::TypeBuilder<AirplaneBeforeFlySound>& b);
   // The name of the mixer's exposed low-pass cut-off, in hertz.
@@ -23,7 +25,6 @@ class AirplaneBeforeFlySound : public engine::Component {
   static void Play();
   static void Fade();
   static void Stop();
-  static AirplaneBeforeFlySound* Instance() { return instance_.Get(); }
   engine::AudioSource* audioSource() const { return audioSource_.Get(); }
   const std::shared_ptr<engine::AudioMixer>& audioMixer() const { return audioMixer_; }
 
@@ -33,7 +34,6 @@ class AirplaneBeforeFlySound : public engine::Component {
  private:
   engine::Handle<engine::AudioSource> audioSource_;
   std::shared_ptr<engine::AudioMixer> audioMixer_;
-  static inline engine::Handle<AirplaneBeforeFlySound> instance_;
 };
 
 }  // namespace Master::Theme02::Mission05

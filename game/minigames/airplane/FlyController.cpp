@@ -36,13 +36,13 @@ void FlyController::Describe(engine::TypeBuilder<FlyController>& b) {
 }
 
 void FlyController::OnCreate() {
-  instance_ = this;
+  TakeInstance();
   // A new flight is not under way until its scenario starts it.
   isGameStart_ = false;
 }
 
 void FlyController::OnDestroy() {
-  if (instance_.Get() == this) instance_.Reset();
+  if (IsInstance()) ReleaseInstance();
 }
 
 void FlyController::OnStart() {
@@ -61,28 +61,28 @@ void FlyController::OnStart() {
 }
 
 bool FlyController::IsGameStart() {
-  auto* f = instance_.Get();
+  auto* f = Instance();
   return f && f->isGameStart_;
 }
 
 float FlyController::FlyTime() {
-  auto* f = instance_.Get();
+  auto* f = Instance();
   return f ? f->flyTime_ : 0.0f;
 }
 
 float FlyController::FlyTimeProcess() {
-  auto* f = instance_.Get();
+  auto* f = Instance();
   if (!f) return 0;
   // A flight of no length is done at once rather than a division by zero.
   return f->targetFlyTime_ > 0 ? f->flyTime_ / f->targetFlyTime_ : 1.0f;
 }
 
 void FlyController::StartGame() {
-  if (auto* f = instance_.Get()) f->isGameStart_ = true;
+  if (auto* f = Instance()) f->isGameStart_ = true;
 }
 
 void FlyController::EndGame() {
-  auto* f = instance_.Get();
+  auto* f = Instance();
   if (!f) return;
   f->isGameStart_ = false;
   if (auto* mission = MissionAnimatorController::Instance()) mission->Trigger_Set(isCorrectAction);
@@ -178,7 +178,7 @@ void FlyController::MoveCloud(float frameTime) {
 }
 
 void FlyController::PlaneInThunder() {
-  auto* f = instance_.Get();
+  auto* f = Instance();
   if (!f) return;
   f->flyTime_ = std::clamp(f->flyTime_ - kThunderSetBack, 0.0f, f->targetFlyTime_);
   PapaHeadSpineAnimation::Scared(true);

@@ -13,10 +13,12 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/foundation/SingleInstance.h"
 
 namespace Master::Theme02::Mission05 {
 
-class FlyController : public engine::Component {
+class FlyController : public engine::Component,
+                      public GameFoundation::SingleInstance<FlyController> {
  public:
   static void Describe(engine::TypeBuilder<FlyController>& b);
   static constexpr const char* isCorrectAction = "isCorrectAction_1";
@@ -38,7 +40,6 @@ class FlyController : public engine::Component {
   float stopSpawnPercent = 0.95f;
   std::vector<std::string> voiceKeys_AirplaneInaThunder;
 
-  static FlyController* Instance() { return instance_.Get(); }
   static bool IsGameStart();
   static float FlyTime();
   // The share of the flight done, 0..1.
@@ -75,7 +76,6 @@ class FlyController : public engine::Component {
   float targetFlyTime_ = 60;
   bool isGameStart_ = false;
   float flyTime_ = 0;
-  static inline engine::Handle<FlyController> instance_;
 };
 
 }  // namespace Master::Theme02::Mission05

@@ -9,12 +9,12 @@ void PapaHeadSpineAnimation::Describe(engine::TypeBuilder<PapaHeadSpineAnimation
 }
 
 void PapaHeadSpineAnimation::OnCreate() {
-  instance_ = this;
+  TakeInstance();
   Show(false);
 }
 
 void PapaHeadSpineAnimation::OnDestroy() {
-  if (instance_.Get() == this) instance_.Reset();
+  if (IsInstance()) ReleaseInstance();
 }
 
 void PapaHeadSpineAnimation::Show(bool frightened) {
@@ -23,7 +23,7 @@ void PapaHeadSpineAnimation::Show(bool frightened) {
 }
 
 void PapaHeadSpineAnimation::Scared(bool value) {
-  auto* papa = instance_.Get();
+  auto* papa = Instance();
   if (!papa) return;
   papa->isScared_ = value;
   papa->Show(value);

@@ -3,10 +3,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/foundation/SingleInstance.h"
 
 namespace Master::Theme02::Mission05 {
 
-class PapaHeadSpineAnimation : public engine::Component {
+class PapaHeadSpineAnimation : public engine::Component,
+                               public GameFoundation::SingleInstance<PapaHeadSpineAnimation> {
  public:
   static void Describe(engine::TypeBuilder<PapaHeadSpineAnimation>& b);
   // Seconds a fright lasts.
@@ -17,7 +19,6 @@ class PapaHeadSpineAnimation : public engine::Component {
 
   // Class-wide: on the scene's Papa; nothing without one.
   static void Scared(bool value);
-  static PapaHeadSpineAnimation* Instance() { return instance_.Get(); }
   bool isScared() const { return isScared_; }
 
   void OnCreate() override;
@@ -28,7 +29,6 @@ class PapaHeadSpineAnimation : public engine::Component {
   void Show(bool frightened);
   bool isScared_ = false;
   float scaredTime_ = 0;
-  static inline engine::Handle<PapaHeadSpineAnimation> instance_;
 };
 
 }  // namespace Master::Theme02::Mission05

@@ -8,12 +8,12 @@ void PapaSpineSlotsController::Describe(engine::TypeBuilder<PapaSpineSlotsContro
 }
 
 void PapaSpineSlotsController::OnStart() {
-  inst_ = this;
+  TakeInstance();
   skeleton_ = GetComponent<engine::SkeletonAnimation>();
 }
 
 void PapaSpineSlotsController::OnDestroy() {
-  if (inst_.Get() == this) inst_.Reset();
+  if (IsInstance()) ReleaseInstance();
 }
 
 }  // namespace Master::Theme02::Mission05

@@ -6,16 +6,18 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "game/foundation/SingleInstance.h"
 
 namespace Master::Theme02::Mission05 {
 
-class PapaSpineSlotsController : public engine::Component {
+class PapaSpineSlotsController : public engine::Component,
+                                 public GameFoundation::SingleInstance<PapaSpineSlotsController> {
  public:
   static void Describe(engine::TypeBuilder<PapaSpineSlotsController>& b);
   std::string slot;
   std::string attachment;
 
-  static PapaSpineSlotsController* inst() { return inst_.Get(); }
+  static PapaSpineSlotsController* inst() { return Instance(); }
   engine::SkeletonAnimation* skeleton() const { return skeleton_.Get(); }
 
   void OnStart() override;
@@ -23,7 +25,6 @@ class PapaSpineSlotsController : public engine::Component {
 
  private:
   engine::Handle<engine::SkeletonAnimation> skeleton_;
-  static inline engine::Handle<PapaSpineSlotsController> inst_;
 };
 
 }  // namespace Master::Theme02::Mission05

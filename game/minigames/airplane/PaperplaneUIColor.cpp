@@ -7,17 +7,17 @@ void PaperplaneUIColor::Describe(engine::TypeBuilder<PaperplaneUIColor>& b) {
 }
 
 void PaperplaneUIColor::OnCreate() {
-  instance_ = this;
+  TakeInstance();
   image_ = GetComponent<engine::UiImage>();
 }
 
 void PaperplaneUIColor::OnDestroy() {
-  if (instance_.Get() == this) instance_.Reset();
+  if (IsInstance()) ReleaseInstance();
 }
 
 void PaperplaneUIColor::SetColor(engine::Color color,
                                  std::shared_ptr<engine::Sprite> patternSprite) {
-  auto* swatch = instance_.Get();
+  auto* swatch = Instance();
   if (!swatch) return;
   if (auto* image = swatch->image_.Get()) image->SetColor(color);
   if (auto* p = swatch->pattern.Get()) {

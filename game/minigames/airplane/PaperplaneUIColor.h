@@ -8,10 +8,12 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiImage.h"
+#include "game/foundation/SingleInstance.h"
 
 namespace Master::Theme02::Mission05 {
 
-class PaperplaneUIColor : public engine::Component {
+class PaperplaneUIColor : public engine::Component,
+                          public GameFoundation::SingleInstance<PaperplaneUIColor> {
  public:
   static void Describe(engine::TypeBuilder<PaperplaneUIColor>& b);
 
@@ -20,14 +22,12 @@ class PaperplaneUIColor : public engine::Component {
 
   // Class-wide: paints the scene's swatch; nothing without one.
   static void SetColor(engine::Color color, std::shared_ptr<engine::Sprite> patternSprite = {});
-  static PaperplaneUIColor* Instance() { return instance_.Get(); }
 
   void OnCreate() override;
   void OnDestroy() override;
 
  private:
   engine::Handle<engine::UiImage> image_;
-  static inline engine::Handle<PaperplaneUIColor> instance_;
 };
 
 }  // namespace Master::Theme02::Mission05

@@ -40,7 +40,7 @@ void PaperplanesManager::Describe(engine::TypeBuilder<PaperplanesManager>& b) {
 }
 
 void PaperplanesManager::OnCreate() {
-  instance_ = this;
+  TakeInstance();
   sfx_paperplaneCatch_ = GetComponent<engine::AudioSource>();
   paperplanes_.clear();
   engine::GameObject* model = paperplane.Get();
@@ -62,7 +62,7 @@ void PaperplanesManager::OnCreate() {
 }
 
 void PaperplanesManager::OnDestroy() {
-  if (instance_.Get() == this) instance_.Reset();
+  if (IsInstance()) ReleaseInstance();
 }
 
 void PaperplanesManager::OnStart() {
@@ -71,16 +71,16 @@ void PaperplanesManager::OnStart() {
 }
 
 bool PaperplanesManager::IsGameStart() {
-  auto* m = instance_.Get();
+  auto* m = Instance();
   return m && m->isGameStart_;
 }
 
 void PaperplanesManager::StartGame() {
-  if (auto* m = instance_.Get()) m->isGameStart_ = true;
+  if (auto* m = Instance()) m->isGameStart_ = true;
 }
 
 void PaperplanesManager::StopGame() {
-  if (auto* m = instance_.Get()) m->isGameStart_ = false;
+  if (auto* m = Instance()) m->isGameStart_ = false;
 }
 
 bool PaperplanesManager::SameColor(engine::Color a, engine::Color b) {
@@ -181,7 +181,7 @@ void PaperplanesManager::PlaneControl() {
 }
 
 void PaperplanesManager::OnCatchPaperplane(engine::Color color) {
-  auto* m = instance_.Get();
+  auto* m = Instance();
   if (!m) return;
   m->delayHint_ = 0;
   if (auto* s = m->sfx_paperplaneCatch_.Get()) s->Play();

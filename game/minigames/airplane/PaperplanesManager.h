@@ -14,11 +14,13 @@
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Texture.h"
+#include "game/foundation/SingleInstance.h"
 #include "game/minigames/airplane/Paperplane.h"
 
 namespace Master::Theme02::Mission05 {
 
-class PaperplanesManager : public engine::Component {
+class PaperplanesManager : public engine::Component,
+                           public GameFoundation::SingleInstance<PaperplanesManager> {
  public:
   static void Describe(engine::TypeBuilder<PaperplanesManager>& b);
   static constexpr const char* SPC_PaperplaneRecolor = "SPC_PaperplaneRecolor";
@@ -43,7 +45,6 @@ class PaperplanesManager : public engine::Component {
   std::vector<std::string> voiceKEYS_paperplaneColors;
   float coloredPiperplaneChanse = 0.25f;
 
-  static PaperplanesManager* Instance() { return instance_.Get(); }
   static bool IsGameStart();
   static void StartGame();
   static void StopGame();
@@ -92,7 +93,6 @@ class PaperplanesManager : public engine::Component {
   int activePlaneCount_ = 0;
   float spawnDelayCount_ = 0;
   float delayHint_ = 0;
-  static inline engine::Handle<PaperplanesManager> instance_;
 };
 
 }  // namespace Master::Theme02::Mission05

@@ -7,7 +7,7 @@ void SetSelectController::Describe(engine::TypeBuilder<SetSelectController>& b) 
 }
 
 void SetSelectController::OnCreate() {
-  inst_ = this;
+  TakeInstance();
   for (auto& b : belts)
     if (auto* o = b.Get()) o->SetActive(false);
   seats_.clear();
@@ -15,11 +15,11 @@ void SetSelectController::OnCreate() {
 }
 
 void SetSelectController::OnDestroy() {
-  if (inst_.Get() == this) inst_.Reset();
+  if (IsInstance()) ReleaseInstance();
 }
 
 void SetSelectController::ActivateSeat(int seatNumber) {
-  auto* c = inst_.Get();
+  auto* c = Instance();
   if (!c) return;
   c->seats_ += std::to_string(seatNumber);
   if (c->seats_.size() != 3) return;
@@ -29,12 +29,12 @@ void SetSelectController::ActivateSeat(int seatNumber) {
 }
 
 bool SetSelectController::isAllowClick() {
-  auto* c = inst_.Get();
+  auto* c = Instance();
   return c && c->isAllowClick_;
 }
 
 void SetSelectController::SetAllowClick(bool value) {
-  if (auto* c = inst_.Get()) c->isAllowClick_ = value;
+  if (auto* c = Instance()) c->isAllowClick_ = value;
 }
 
 }  // namespace Master::Theme02::Mission05

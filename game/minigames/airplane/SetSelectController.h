@@ -9,10 +9,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/foundation/SingleInstance.h"
 
 namespace Master::Theme02::Mission05 {
 
-class SetSelectController : public engine::Component {
+class SetSelectController : public engine::Component,
+                            public GameFoundation::SingleInstance<SetSelectController> {
  public:
   static void Describe(engine::TypeBuilder<SetSelectController>& b);
 
@@ -22,7 +24,7 @@ class SetSelectController : public engine::Component {
   // One arrangement per order of choice, in the order of prefs.
   std::vector<engine::Handle<engine::GameObject>> belts;
 
-  static SetSelectController* inst() { return inst_.Get(); }
+  static SetSelectController* inst() { return Instance(); }
   // Appends a chosen seat; the third shows the arrangement of the order.
   static void ActivateSeat(int seatNumber);
   const std::string& seats() const { return seats_; }
@@ -37,7 +39,6 @@ class SetSelectController : public engine::Component {
  private:
   std::string seats_;
   bool isAllowClick_ = true;
-  static inline engine::Handle<SetSelectController> inst_;
 };
 
 }  // namespace Master::Theme02::Mission05

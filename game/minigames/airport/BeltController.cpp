@@ -21,14 +21,14 @@ void BeltController::Describe(engine::TypeBuilder<BeltController>& b) {
       .Field("sfx_beltStartAndFade", &B::sfx_beltStartAndFade);
 }
 
-void BeltController::OnCreate() { instance_ = this; }
+void BeltController::OnCreate() { TakeInstance(); }
 
 void BeltController::OnDestroy() {
-  if (instance_.Get() == this) instance_.Reset();
+  if (IsInstance()) ReleaseInstance();
 }
 
 void BeltController::OnStart() {
-  instance_ = this;
+  TakeInstance();
   isStop_ = true;
   SetupBelt();
 }
@@ -42,12 +42,12 @@ void BeltController::SetupBelt() {
 }
 
 bool BeltController::IsStop() {
-  auto* b = instance_.Get();
+  auto* b = Instance();
   return !b || b->isStop_;
 }
 
 void BeltController::StartBelt(BeltPhase phase) {
-  auto* b = instance_.Get();
+  auto* b = Instance();
   if (!b) return;
   b->isStop_ = false;
   auto* mission = MissionAnimatorController::Instance();
@@ -66,7 +66,7 @@ void BeltController::StartBelt(BeltPhase phase) {
 }
 
 void BeltController::StopBelt() {
-  if (auto* b = instance_.Get()) b->isStop_ = true;
+  if (auto* b = Instance()) b->isStop_ = true;
 }
 
 void BeltController::OnUpdate() {

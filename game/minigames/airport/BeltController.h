@@ -10,10 +10,12 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/foundation/SingleInstance.h"
 
 namespace Master::Theme02::Mission05 {
 
-class BeltController : public engine::Component {
+class BeltController : public engine::Component,
+                       public GameFoundation::SingleInstance<BeltController> {
  public:
   using Clip = std::shared_ptr<engine::AudioClip>;
   enum class BeltPhase { Start = 0, Continue = 1, Stop = 2 };
@@ -28,7 +30,6 @@ class BeltController : public engine::Component {
   Clip sfx_beltStartAndStop_Long;
   Clip sfx_beltStartAndFade;
 
-  static BeltController* Instance() { return instance_.Get(); }
   static bool IsStop();
   static void StartBelt(BeltPhase phase);
   static void StopBelt();
@@ -44,7 +45,6 @@ class BeltController : public engine::Component {
   bool isStop_ = true;
   float angle_ = 0;
   engine::Vec2 originalSeparatorPosition_;
-  static inline engine::Handle<BeltController> instance_;
 };
 
 }  // namespace Master::Theme02::Mission05

@@ -31,35 +31,35 @@ void LuggageMachine::Describe(engine::TypeBuilder<LuggageMachine>& b) {
 }
 
 void LuggageMachine::OnCreate() {
-  instance_ = this;
+  TakeInstance();
   isGameStart_ = false;
   countCorrectAction_ = 0;
   SetLuggage();
 }
 
 void LuggageMachine::OnDestroy() {
-  if (instance_.Get() == this) instance_.Reset();
+  if (IsInstance()) ReleaseInstance();
 }
 
 bool LuggageMachine::IsGameStart() {
-  auto* m = instance_.Get();
+  auto* m = Instance();
   return m && m->isGameStart_;
 }
 float LuggageMachine::Speed() {
-  auto* m = instance_.Get();
+  auto* m = Instance();
   return m ? m->speed : 0.0f;
 }
 float LuggageMachine::AngleSpeed() {
-  auto* m = instance_.Get();
+  auto* m = Instance();
   return m ? m->angleSpeed : 0.0f;
 }
 engine::Vec2 LuggageMachine::PlaceOnBelt() {
-  auto* m = instance_.Get();
+  auto* m = Instance();
   auto* place = m ? m->placeOnBelt.Get() : nullptr;
   return place ? place->transform().position().xy() : engine::Vec2{};
 }
 engine::Camera* LuggageMachine::SceneCamera() {
-  auto* m = instance_.Get();
+  auto* m = Instance();
   return m ? m->camera.Get() : nullptr;
 }
 
@@ -84,7 +84,7 @@ SuitcaseDragDropElement* LuggageMachine::Place(const engine::GameObject& suitcas
 }
 
 void LuggageMachine::SetLuggage() {
-  auto* m = instance_.Get();
+  auto* m = Instance();
   if (!m) return;
   m->suitcasesLength_ = static_cast<int>(m->points.size());
   m->allowedPoints_.clear();
@@ -111,14 +111,14 @@ void LuggageMachine::SetLuggage() {
 }
 
 void LuggageMachine::StartGame() {
-  auto* m = instance_.Get();
+  auto* m = Instance();
   if (!m) return;
   m->SwitchSuitcasesState(nullptr);
   m->isGameStart_ = true;
 }
 
 void LuggageMachine::StopGame() {
-  auto* m = instance_.Get();
+  auto* m = Instance();
   if (!m) return;
   for (auto& s : m->suitcases_)
     if (auto* e = s.Get()) e->Interactible(false);
@@ -131,7 +131,7 @@ void LuggageMachine::SwitchSuitcasesState(const SuitcaseDragDropElement* exclude
 }
 
 void LuggageMachine::OnDragSuitcase(SuitcaseDragDropElement& suitcase) {
-  auto* m = instance_.Get();
+  auto* m = Instance();
   if (!m) return;
   m->SwitchSuitcasesState(&suitcase);
   if (auto* mission = MissionAnimatorController::Instance()) {
@@ -141,7 +141,7 @@ void LuggageMachine::OnDragSuitcase(SuitcaseDragDropElement& suitcase) {
 }
 
 bool LuggageMachine::OnDropSuitcase(SuitcaseDragDropElement& suitcase) {
-  auto* m = instance_.Get();
+  auto* m = Instance();
   if (!m) return false;
   auto* mission = MissionAnimatorController::Instance();
   if (mission) {
@@ -160,7 +160,7 @@ bool LuggageMachine::OnDropSuitcase(SuitcaseDragDropElement& suitcase) {
 }
 
 void LuggageMachine::SuitCaseOnPlace(SuitcaseDragDropElement& suitcase) {
-  auto* m = instance_.Get();
+  auto* m = Instance();
   if (!m) return;
   if (auto* mission = MissionAnimatorController::Instance()) {
     mission->Bool_SetToTrue(engine::EnumToName(suitcase.elementType));

@@ -11,12 +11,14 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "game/foundation/SingleInstance.h"
 #include "game/minigames/airport/PlaceOnBelt.h"
 #include "game/minigames/airport/SuitcaseDragDropElement.h"
 
 namespace Master::Theme02::Mission05 {
 
-class LuggageMachine : public engine::Component {
+class LuggageMachine : public engine::Component,
+                       public GameFoundation::SingleInstance<LuggageMachine> {
  public:
   using Clip = std::shared_ptr<engine::AudioClip>;
   static void Describe(engine::TypeBuilder<LuggageMachine>& b);
@@ -35,7 +37,6 @@ class LuggageMachine : public engine::Component {
   Clip sfx_takeSuitcase;
   Clip sfx_dropSuitcase;
 
-  static LuggageMachine* Instance() { return instance_.Get(); }
   static bool IsGameStart();
   static float Speed();
   static float AngleSpeed();
@@ -69,7 +70,6 @@ class LuggageMachine : public engine::Component {
   std::vector<engine::Handle<SuitcaseDragDropElement>> suitcases_;
   int suitcasesLength_ = 0;
   int countCorrectAction_ = 0;
-  static inline engine::Handle<LuggageMachine> instance_;
 };
 
 }  // namespace Master::Theme02::Mission05

@@ -4,21 +4,21 @@ namespace Master::Theme02::Mission05 {
 
 void LuggagePlace::Describe(engine::TypeBuilder<LuggagePlace>&) {}
 
-void LuggagePlace::OnCreate() { instance_ = this; }
+void LuggagePlace::OnCreate() { TakeInstance(); }
 
 void LuggagePlace::OnDestroy() {
-  if (instance_.Get() == this) instance_.Reset();
+  if (IsInstance()) ReleaseInstance();
 }
 
 void LuggagePlace::OnStart() { position_ = transform().position(); }
 
 bool LuggagePlace::SuitcaseHere() {
-  auto* p = instance_.Get();
+  auto* p = Instance();
   return p && p->suitcaseHere_;
 }
 
 engine::Vec3 LuggagePlace::Position() {
-  auto* p = instance_.Get();
+  auto* p = Instance();
   return p ? p->position_ : engine::Vec3{};
 }
 

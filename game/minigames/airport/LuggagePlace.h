@@ -4,10 +4,11 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/foundation/SingleInstance.h"
 
 namespace Master::Theme02::Mission05 {
 
-class LuggagePlace : public engine::Component {
+class LuggagePlace : public engine::Component, public GameFoundation::SingleInstance<LuggagePlace> {
  public:
   static void Describe(engine::TypeBuilder<LuggagePlace>& b);
 
@@ -24,7 +25,6 @@ class LuggagePlace : public engine::Component {
  private:
   bool suitcaseHere_ = false;
   engine::Vec3 position_;
-  static inline engine::Handle<LuggagePlace> instance_;
 };
 
 }  // namespace Master::Theme02::Mission05

@@ -8,17 +8,17 @@ void PapaSpineAnimationController::Describe(engine::TypeBuilder<PapaSpineAnimati
 }
 
 void PapaSpineAnimationController::OnCreate() {
-  instance_ = this;
+  TakeInstance();
   skeleton_ = GetComponent<engine::SkeletonAnimation>();
   Play(idle, true);
 }
 
 void PapaSpineAnimationController::OnDestroy() {
-  if (instance_.Get() == this) instance_.Reset();
+  if (IsInstance()) ReleaseInstance();
 }
 
 void PapaSpineAnimationController::StartTake() {
-  auto* papa = instance_.Get();
+  auto* papa = Instance();
   if (!papa || !papa->gameObject().activeInHierarchy()) return;
   papa->StopRoutine(papa->take_);
   papa->take_ = papa->StartRoutine(papa->Take());

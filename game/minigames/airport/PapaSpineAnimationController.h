@@ -7,10 +7,13 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "game/foundation/SingleInstance.h"
 
 namespace Master::Theme02::Mission05 {
 
-class PapaSpineAnimationController : public engine::Component {
+class PapaSpineAnimationController
+    : public engine::Component,
+      public GameFoundation::SingleInstance<PapaSpineAnimationController> {
  public:
   static void Describe(engine::TypeBuilder<PapaSpineAnimationController>& b);
 
@@ -19,7 +22,6 @@ class PapaSpineAnimationController : public engine::Component {
 
   // Class-wide: starts the take on the scene's Papa; nothing without one.
   static void StartTake();
-  static PapaSpineAnimationController* Instance() { return instance_.Get(); }
   bool taking() const { return take_.IsRunning(); }
 
   void OnCreate() override;
@@ -32,7 +34,6 @@ class PapaSpineAnimationController : public engine::Component {
 
   engine::Handle<engine::SkeletonAnimation> skeleton_;
   engine::RoutineHandle take_;
-  static inline engine::Handle<PapaSpineAnimationController> instance_;
 };
 
 }  // namespace Master::Theme02::Mission05

@@ -26,14 +26,14 @@ void RollingMachine::Describe(engine::TypeBuilder<RollingMachine>& b) {
       .Field("sfx_rollPacking", &R::sfx_rollPacking);
 }
 
-void RollingMachine::OnCreate() { instance_ = this; }
+void RollingMachine::OnCreate() { TakeInstance(); }
 
 void RollingMachine::OnDestroy() {
-  if (instance_.Get() == this) instance_.Reset();
+  if (IsInstance()) ReleaseInstance();
 }
 
 void RollingMachine::OnStart() {
-  instance_ = this;
+  TakeInstance();
   animator_ = GetComponent<engine::Animator>();
   touchArea_ = GetComponent<engine::Collider2D>();
   SetTouchArea(false);
@@ -46,15 +46,15 @@ void RollingMachine::OnStart() {
 }
 
 engine::Camera* RollingMachine::SceneCamera() {
-  auto* m = instance_.Get();
+  auto* m = Instance();
   return m ? m->camera.Get() : nullptr;
 }
 Suitcase* RollingMachine::GetSuitcaseDad() {
-  auto* m = instance_.Get();
+  auto* m = Instance();
   return m ? m->suitcaseDad.Get() : nullptr;
 }
 Suitcase* RollingMachine::GetSuitcaseMom() {
-  auto* m = instance_.Get();
+  auto* m = Instance();
   return m ? m->suitcaseMom.Get() : nullptr;
 }
 
@@ -73,7 +73,7 @@ void RollingMachine::StartGame() {
 }
 
 void RollingMachine::OnBeginDragSuitcase(Suitcase& suitcase) {
-  auto* m = instance_.Get();
+  auto* m = Instance();
   if (!m) return;
   Suitcase* other = m->IsDad(suitcase) ? m->suitcaseMom.Get() : m->suitcaseDad.Get();
   if (other) other->Interactible(false);
@@ -84,7 +84,7 @@ void RollingMachine::OnBeginDragSuitcase(Suitcase& suitcase) {
 }
 
 std::optional<engine::Vec3> RollingMachine::OnDropSuitcase() {
-  auto* m = instance_.Get();
+  auto* m = Instance();
   if (auto* mission = MissionAnimatorController::Instance()) {
     mission->Trigger_Set(kAnyElement);
     if (m) mission->PlayAudio_Sound(m->sfx_dropSuitcase);
@@ -95,7 +95,7 @@ std::optional<engine::Vec3> RollingMachine::OnDropSuitcase() {
 }
 
 void RollingMachine::OnSetSuitCaseOnPosition(Suitcase& suitcase, bool isCorrect) {
-  auto* m = instance_.Get();
+  auto* m = Instance();
   if (!m) return;
   if (!isCorrect) {
     if (auto* dad = m->suitcaseDad.Get()) dad->Interactible(true);
@@ -117,7 +117,7 @@ void RollingMachine::OnSetSuitCaseOnPosition(Suitcase& suitcase, bool isCorrect)
 }
 
 void RollingMachine::CompletePackSuitcase() {
-  auto* m = instance_.Get();
+  auto* m = Instance();
   if (!m) return;
   m->SetTouchArea(false);
   auto* current = m->currentSuitcase_.Get();
@@ -136,7 +136,7 @@ void RollingMachine::CompletePackSuitcase() {
 }
 
 void RollingMachine::StepComplete() {
-  if (auto* m = instance_.Get()) m->SetTouchArea(true);
+  if (auto* m = Instance()) m->SetTouchArea(true);
 }
 
 bool RollingMachine::HandlesPointer(engine::PointerEventKind kind) const {

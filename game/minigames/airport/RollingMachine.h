@@ -14,11 +14,13 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "game/foundation/SingleInstance.h"
 #include "game/minigames/airport/Suitcase.h"
 
 namespace Master::Theme02::Mission05 {
 
-class RollingMachine : public engine::Component {
+class RollingMachine : public engine::Component,
+                       public GameFoundation::SingleInstance<RollingMachine> {
  public:
   using Clip = std::shared_ptr<engine::AudioClip>;
   static void Describe(engine::TypeBuilder<RollingMachine>& b);
@@ -52,7 +54,6 @@ class RollingMachine : public engine::Component {
   static engine::Camera* SceneCamera();
   static Suitcase* GetSuitcaseDad();
   static Suitcase* GetSuitcaseMom();
-  static RollingMachine* Instance() { return instance_.Get(); }
 
   Suitcase* currentSuitcase() const { return currentSuitcase_.Get(); }
   int completeSuitcase() const { return completeSuitcase_; }
@@ -81,8 +82,6 @@ class RollingMachine : public engine::Component {
   engine::Vec2 beginDragPoint_;
   float delta_ = 0;
   int currentRollIndex_ = 0;
-
-  static inline engine::Handle<RollingMachine> instance_;
 };
 
 }  // namespace Master::Theme02::Mission05

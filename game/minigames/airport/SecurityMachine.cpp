@@ -26,14 +26,14 @@ void SecurityMachine::Describe(engine::TypeBuilder<SecurityMachine>& b) {
       .Field("waitTime", &S::waitTime);
 }
 
-void SecurityMachine::OnCreate() { instance_ = this; }
+void SecurityMachine::OnCreate() { TakeInstance(); }
 
 void SecurityMachine::OnDestroy() {
-  if (instance_.Get() == this) instance_.Reset();
+  if (IsInstance()) ReleaseInstance();
 }
 
 void SecurityMachine::OnStart() {
-  instance_ = this;
+  TakeInstance();
   animator_ = GetComponent<engine::Animator>();
   touchArea_ = GetComponent<engine::Collider2D>();
   SetTouchArea(false);
@@ -68,7 +68,7 @@ bool SecurityMachine::touchAreaEnabled() const {
 }
 
 void SecurityMachine::StartGame() {
-  auto* m = instance_.Get();
+  auto* m = Instance();
   if (!m) return;
   BeltController::StartBelt(BeltController::BeltPhase::Start);
   m->index_ = m->length_ > 0 ? Probabilities::GetRndBetween(0, m->length_) : -1;
@@ -76,7 +76,7 @@ void SecurityMachine::StartGame() {
 }
 
 void SecurityMachine::EndGame() {
-  auto* m = instance_.Get();
+  auto* m = Instance();
   if (!m) return;
   m->isGameStart_ = false;
   m->SetTouchArea(false);

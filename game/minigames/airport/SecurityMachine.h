@@ -11,11 +11,13 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider2D.h"
+#include "game/foundation/SingleInstance.h"
 #include "game/minigames/airport/SuitcaseScreened.h"
 
 namespace Master::Theme02::Mission05 {
 
-class SecurityMachine : public engine::Component {
+class SecurityMachine : public engine::Component,
+                        public GameFoundation::SingleInstance<SecurityMachine> {
  public:
   static void Describe(engine::TypeBuilder<SecurityMachine>& b);
   static constexpr const char* animator_GreenLight = "Green";
@@ -29,7 +31,6 @@ class SecurityMachine : public engine::Component {
   float speed = 1;
   float waitTime = 3;
 
-  static SecurityMachine* Instance() { return instance_.Get(); }
   static void StartGame();
   static void EndGame();
 
@@ -67,7 +68,6 @@ class SecurityMachine : public engine::Component {
   bool isGameStart_ = false;
   bool isClicked_ = false;
   bool isBottle_ = false;
-  static inline engine::Handle<SecurityMachine> instance_;
 };
 
 }  // namespace Master::Theme02::Mission05

@@ -9,14 +9,14 @@ void UIProgress::Describe(engine::TypeBuilder<UIProgress>& b) {
 }
 
 void UIProgress::OnCreate() {
-  instance_ = this;
+  TakeInstance();
   // A replayed mission starts with an empty bar.
   process_ = 0;
   isReset_ = true;
 }
 
 void UIProgress::OnDestroy() {
-  if (instance_.Get() == this) instance_.Reset();
+  if (IsInstance()) ReleaseInstance();
 }
 
 void UIProgress::UpdateProgress() {

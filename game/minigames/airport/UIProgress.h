@@ -5,10 +5,11 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UiImage.h"
+#include "game/foundation/SingleInstance.h"
 
 namespace Master::Theme02::Mission05 {
 
-class UIProgress : public engine::Component {
+class UIProgress : public engine::Component, public GameFoundation::SingleInstance<UIProgress> {
  public:
   static void Describe(engine::TypeBuilder<UIProgress>& b);
 
@@ -28,7 +29,6 @@ class UIProgress : public engine::Component {
   void OnUpdate() override;
 
  private:
-  static inline engine::Handle<UIProgress> instance_;
   static inline float process_ = 0;
   static inline bool isReset_ = true;
 };

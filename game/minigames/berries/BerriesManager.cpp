@@ -20,18 +20,17 @@ void BerriesManager::Describe(engine::TypeBuilder<BerriesManager>& b) {
 }
 
 void BerriesManager::OnCreate() {
-  if (instance_ && instance_.Get() != this) {
-    // A second manager would open the same bushes twice as often: it stays out of the game.
+  // A second manager would open the same bushes twice as often: it stays out of the game, and
+  // says so as an error rather than the usual warning.
+  if (!ClaimInstance("")) {
     engine::Log::Error("[BerriesManager] уже инициализирован. Может быть только один.",
                        &gameObject());
-    SetEnabled(false);
     return;
   }
-  instance_ = this;
 }
 
 void BerriesManager::OnDestroy() {
-  if (instance_.Get() == this) instance_.Reset();
+  if (IsInstance()) ReleaseInstance();
 }
 
 bool BerriesManager::GetChanceToCorrectElement() const {

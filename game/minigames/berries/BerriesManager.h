@@ -9,16 +9,18 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Texture.h"
+#include "game/foundation/SingleInstance.h"
 
 class BushElement;
 
-class BerriesManager : public engine::Component {
+class BerriesManager : public engine::Component,
+                       public GameFoundation::SingleInstance<BerriesManager> {
  public:
   static void Describe(engine::TypeBuilder<BerriesManager>& b);
   using SpriteRef = std::shared_ptr<engine::Sprite>;
 
   // The one manager of the loaded scene, or null.
-  static BerriesManager* instance() { return instance_.Get(); }
+  static BerriesManager* instance() { return Instance(); }
 
   int correctActionsToWin = 5;
   SpriteRef correctElement;
@@ -55,6 +57,4 @@ class BerriesManager : public engine::Component {
   std::vector<int> randomNumberPool_;
   int randomValue_ = 0;
   std::vector<int> randomValues_;
-
-  static inline engine::Handle<BerriesManager> instance_;
 };

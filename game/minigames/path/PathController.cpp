@@ -23,16 +23,11 @@ void PathController::Describe(engine::TypeBuilder<PathController>& b) {
 }
 
 void PathController::OnCreate() {
-  if (instance_ && instance_.Get() != this) {
-    engine::Log::Warning("[PathController] уже создан. Может быть только один.", &gameObject());
-    SetEnabled(false);
-    return;
-  }
-  instance_ = this;
+  if (!ClaimInstance("[PathController] уже создан. Может быть только один.")) return;
 }
 
 void PathController::OnDestroy() {
-  if (instance_.Get() == this) instance_.Reset();
+  if (IsInstance()) ReleaseInstance();
 }
 
 void PathController::OnStart() {

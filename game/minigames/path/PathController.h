@@ -14,14 +14,16 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "game/foundation/SingleInstance.h"
 #include "game/minigames/path/PathPoint.h"
 
-class PathController : public engine::Component {
+class PathController : public engine::Component,
+                       public GameFoundation::SingleInstance<PathController> {
  public:
   static void Describe(engine::TypeBuilder<PathController>& b);
 
   // The one controller of the loaded scene, or null.
-  static PathController* instance() { return instance_.Get(); }
+  static PathController* instance() { return Instance(); }
 
   engine::Handle<engine::Camera> m_Camera;
   // The mission's bool set when the path is complete.
@@ -69,6 +71,4 @@ class PathController : public engine::Component {
   int lastIndex_ = -1;
   int lastSubIndex_ = -1;
   engine::Event<engine::GameObject*> onHighestPointUpdate_;
-
-  static inline engine::Handle<PathController> instance_;
 };

@@ -17,17 +17,12 @@ void ScrollWindow::Describe(engine::TypeBuilder<ScrollWindow>& b) {
 }
 
 void ScrollWindow::OnCreate() {
-  if (instance_ && instance_.Get() != this) {
-    engine::Log::Warning("ScrollWindow уже присутствует на сцене!", &gameObject());
-    SetEnabled(false);
-    return;
-  }
-  instance_ = this;
+  if (!ClaimInstance("ScrollWindow уже присутствует на сцене!")) return;
   if (!camera) camera = GetComponent<engine::Camera>();
 }
 
 void ScrollWindow::OnDestroy() {
-  if (instance_.Get() == this) instance_.Reset();
+  if (IsInstance()) ReleaseInstance();
 }
 
 void ScrollWindow::CameraSetToCharacter() {

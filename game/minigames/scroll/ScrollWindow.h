@@ -6,11 +6,12 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "game/foundation/SingleInstance.h"
 
-class ScrollWindow : public engine::Component {
+class ScrollWindow : public engine::Component, public GameFoundation::SingleInstance<ScrollWindow> {
  public:
   static void Describe(engine::TypeBuilder<ScrollWindow>& b);
-  static ScrollWindow* instance() { return instance_.Get(); }
+  static ScrollWindow* instance() { return Instance(); }
 
   // Settings.
   float speed = 2;                        // smoothing rate per second
@@ -32,5 +33,4 @@ class ScrollWindow : public engine::Component {
  private:
   engine::Handle<engine::GameObject> target_;
   float targetX_ = 0;
-  static inline engine::Handle<ScrollWindow> instance_;
 };
