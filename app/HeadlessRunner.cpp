@@ -6,6 +6,7 @@
 #include "app/automation/AutomationSetup.h"
 #include "app/automation/Script.h"
 #include "app/automation/ScriptRunner.h"
+#include "engine/core/BuildInfo.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -30,7 +31,7 @@ bool LoadScript(const std::string& path, automation::Script& script) {
 bool LoadRunScript(const CommandLine& options, automation::Script& script, std::string& path) {
   path = options.script;
   if (path.empty() && options.tour)
-    path = std::string(BRIGHTWAY_DEFAULT_CONTENT_DIR) + "/automation/tour.txt";
+    path = std::string(engine::DefaultContentDir()) + "/automation/tour.txt";
   return path.empty() || LoadScript(path, script);
 }
 

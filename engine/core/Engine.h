@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/BuildInfo.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -32,7 +33,7 @@ class EngineSystem {
 };
 
 struct EngineOptions {
-  std::string contentDir = BRIGHTWAY_DEFAULT_CONTENT_DIR;
+  std::string contentDir = engine::DefaultContentDir();
   // Fixed 1/60 s frames and exactly one physics step per frame.
   bool deterministic = true;
 };

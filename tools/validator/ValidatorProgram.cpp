@@ -2,12 +2,13 @@
 
 #include <filesystem>
 
+#include "engine/core/BuildInfo.h"
 #include "tools/validator/ContentValidator.h"
 
 namespace validator {
 
 int RunValidateContent(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  std::string contentDir = BRIGHTWAY_DEFAULT_CONTENT_DIR;
+  std::string contentDir = engine::DefaultContentDir();
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--content" && i + 1 < args.size()) {
       contentDir = args[++i];

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/Decibels.h"
 #include "engine/core/AssetStore.h"
+#include "engine/core/BuildInfo.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -167,7 +168,7 @@ TEST_F(MixerFiles, UnreadableFileGivesOneErrorAndNoMixer) {
 
 TEST(ShippedMixer, HasTheFourChannelsAndTheirParameters) {
   ScopedLogCapture log;
-  AssetStore store(BRIGHTWAY_DEFAULT_CONTENT_DIR);
+  AssetStore store(engine::DefaultContentDir());
   auto mixer = LoadAudioMixer(store, "audio/mixer.json");
   ASSERT_TRUE(mixer);
   EXPECT_TRUE(log.Errors().empty());
