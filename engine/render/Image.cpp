@@ -69,15 +69,36 @@ bool FromSurface(SDL_Surface* loaded, Image& out, std::string& error) {
   return true;
 }
 
-// A PNG whose chunks run past the end of the file sends the decoder reading nothing for ever,
-// so the chunk layout is walked first: every chunk inside the file, up to IEND.
-bool PngChunksFit(const uint8_t* bytes, size_t size, std::string& error) {
+uint32_t ReadBigEndian32(const uint8_t* at) {
+  return (uint32_t(at[0]) << 24) | (uint32_t(at[1]) << 16) | (uint32_t(at[2]) << 8) |
+         uint32_t(at[3]);
+}
+
+// Only PNG is decoded, and only after its layout was checked: the system decoder, left to guess
+// the format, took a few stray bytes for another format and asked for terabytes, and a PNG whose
+// chunks run past the end of the file sends it reading nothing for ever. So the signature, the
+// header's size (no larger than any picture a screen needs) and every chunk up to IEND must fit.
+bool PngLayoutFits(const uint8_t* bytes, size_t size, std::string& error) {
   static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (size < 8 || std::memcmp(bytes, kSignature, 8) != 0) return true;  // not a PNG
+  if (size < 8 || std::memcmp(bytes, kSignature, 8) != 0) {
+    error = "the file is not a PNG picture";
+    return false;
+  }
+  if (size < 24 || std::memcmp(bytes + 12, "IHDR", 4) != 0) {
+    error = "the PNG file is cut short or damaged (it does not start with its header)";
+    return false;
+  }
+  uint32_t width = ReadBigEndian32(bytes + 16), height = ReadBigEndian32(bytes + 20);
+  if (width == 0 || height == 0 || width > kMostPictureSide || height > kMostPictureSide ||
+      uint64_t(width) * height > kMostPicturePixels) {
+    error = "the PNG picture's size " + std::to_string(width) + "x" + std::to_string(height) +
+            " is empty or larger than " + std::to_string(kMostPictureSide) + " pixels a side or " +
+            std::to_string(kMostPicturePixels) + " pixels in all";
+    return false;
+  }
   size_t at = 8;
   while (at + 12 <= size) {
-    uint32_t length = (uint32_t(bytes[at]) << 24) | (uint32_t(bytes[at + 1]) << 16) |
-                      (uint32_t(bytes[at + 2]) << 8) | uint32_t(bytes[at + 3]);
+    uint32_t length = ReadBigEndian32(bytes + at);
     if (length > size - at - 12) break;
     bool end = std::memcmp(bytes + at + 4, "IEND", 4) == 0;
     at += 12 + size_t(length);
@@ -104,13 +125,14 @@ bool LoadImageBytes(const uint8_t* bytes, size_t size, Image& out, std::string& 
     error = "the picture is too large";
     return false;
   }
-  if (!PngChunksFit(bytes, size, error)) return false;
+  if (!PngLayoutFits(bytes, size, error)) return false;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
   if (!stream) {
     error = SDL_GetError();
     return false;
   }
-  return FromSurface(IMG_Load_RW(stream, /*freesrc=*/1), out, error);
+  // Named as PNG, so the decoder never guesses another format from the bytes.
+  return FromSurface(IMG_LoadTyped_RW(stream, /*freesrc=*/1, "PNG"), out, error);
 }
 
 bool SavePng(const Image& image, const std::string& file, std::string& error) {

@@ -47,7 +47,11 @@ class Image {
   std::vector<Pixel> pixels_;
 };
 
-// PNG (and the other formats SDL_image reads) to and from files. On failure the error says why.
+// The largest picture decoded: more than any screen needs, far less than a damaged header asks.
+inline constexpr uint32_t kMostPictureSide = 8192;
+inline constexpr uint64_t kMostPicturePixels = 4096ull * 4096ull;
+
+// PNG pictures to and from files; any other format is refused. On failure the error says why.
 bool LoadImageFile(const std::string& file, Image& out, std::string& error);
 // The same from the bytes of a picture file.
 bool LoadImageBytes(const uint8_t* bytes, size_t size, Image& out, std::string& error);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "game/configs/Prefs.h"
 #include "game/configs/StorageDataSystem.h"
 #include "game/foundation/Probabilities.h"
@@ -43,13 +44,31 @@ void GameSettings::LoadingGameData() {
 void GameSettings::LoadData() {
   AdvertisementBlocked = true;
   for (auto& item : rewardItems) item.IsReceived = false;
-  std::unique_ptr<StorageDataSystem::SaveCell> saved;
-  if (StorageDataSystem::LoadData(kRewardsKey, saved)) {
-    for (auto& entry : *saved->saveData) {
+  auto markReceived = [this](const std::vector<StorageDataSystem::SaveContainer>& entries) {
+    for (auto& entry : entries) {
       if (!entry.available) continue;
       auto it = std::find_if(rewardItems.begin(), rewardItems.end(),
                              [&](auto& r) { return r.item_name == entry.id; });
       if (it != rewardItems.end()) it->IsReceived = true;
+    }
+  };
+  std::unique_ptr<StorageDataSystem::SaveCell> saved;
+  if (StorageDataSystem::LoadData(kRewardsKey, saved)) {
+    markReceived(*saved->saveData);
+  } else if (auto damaged = StorageDataSystem::SetAsideDamaged(kRewardsKey)) {
+    // The won rewards are the child's progress: keep what still reads, and keep the damaged
+    // text aside for whoever looks into it, instead of letting the next save overwrite it.
+    markReceived(damaged->readable);
+    std::string where = "the saved reward list \"" + std::string(kRewardsKey) + "\" in \"" +
+                        GamePrefs().filePath() + "\" is damaged (" + damaged->fault + ")";
+    if (damaged->asideKey.empty()) {
+      engine::Log::Warning(where + "; no free key was left to keep it aside; " +
+                           std::to_string(damaged->readable.size()) + " entries are kept");
+    } else {
+      engine::Log::Warning(where + "; it was kept as \"" + damaged->asideKey + "\" and " +
+                           std::to_string(damaged->readable.size()) + " entries are kept");
+      // Written back clean, so that the next start does not keep another copy aside.
+      SaveRewardData();
     }
   }
   auto& prefs = GamePrefs();

@@ -64,36 +64,101 @@ TEST_F(GameSettingsTest, SavedEntriesForUnknownItemsAreIgnoredAndPlayedMissionsU
   EXPECT_FALSE(GameSettings::AdvertisementBlocked);
 }
 
-TEST_F(GameSettingsTest, ADamagedRewardListWarnsAndStartsWithNothingWon) {
+TEST_F(GameSettingsTest, ADamagedRewardListIsKeptAsideAndWhatStillReadsStaysWon) {
   struct Case {
+    const char* name;
     std::string stored;
-    const char* warning;
-    const char* error;
+    std::vector<std::string> logged;  // the decoder's own line, if any, before the aside warning
+    std::string fault;                // part of the aside warning
+    std::set<std::string> won;
+    bool asideTaken;  // "saverewards.corrupt-1" already holds an earlier copy
   };
   auto hex = [](const std::string& json) {
     return GameFoundation::DataEncoder::ToHex(GameFoundation::DataEncoder::FromStringToBytes(json));
   };
   const Case cases[] = {
-      {"ZZZ", "DataEncoder.DecodeStringToClass() Wrong data format in file!", nullptr},
+      {"not hexadecimal",
+       "ZZZ",
+       {"DataEncoder.DecodeStringToClass() Wrong data format in file!"},
+       "it is not hexadecimal text",
+       {},
+       false},
       // A number beyond a double's range once escaped the parser and stopped the loading here.
-      {hex(R"({"saveData":[{"id":"kite","available":true,"n":1e999}]})"), nullptr,
-       "DataEncoder.FromJsonToClass() Data type missmatch."},
+      {"a number out of range",
+       hex(R"({"saveData":[{"id":"kite","available":true,"n":1e999}]})"),
+       {"DataEncoder.FromJsonToClass() Data type missmatch."},
+       "it is not JSON",
+       {},
+       false},
+      {"two bad entries of four",
+       hex(R"({"saveData":[{"id":"kite","available":true},{"id":5,"available":true},)"
+           R"({"id":"ball","available":"yes"},{"id":"drum","available":true}]})"),
+       {"DataEncoder.FromJsonToClass() Data type missmatch."},
+       "2 of its 4 entries cannot be read",
+       {"kite", "drum"},
+       true},
   };
   for (const auto& c : cases) {
-    log_.sink().Clear();
+    SCOPED_TRACE(c.name);
+    store_.DeleteAll();
+    if (c.asideTaken) store_.SetString("saverewards.corrupt-1", "an earlier copy");
     store_.SetString("saverewards", c.stored);
     store_.SetInt("curChar", 2);
     store_.SetInt("t1_tv", 1);
+    log_.sink().Clear();
     settings().LoadingGameData();
-    EXPECT_EQ(log_.Warnings(),
-              c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{});
-    EXPECT_EQ(log_.Errors(),
-              c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{});
-    for (auto& r : settings().rewardItems) EXPECT_FALSE(r.IsReceived);
+
+    std::string asideKey = c.asideTaken ? "saverewards.corrupt-2" : "saverewards.corrupt-1";
+    EXPECT_EQ(store_.GetString(asideKey), c.stored);
+    if (c.asideTaken) {
+      EXPECT_EQ(store_.GetString("saverewards.corrupt-1"), "an earlier copy");
+    }
+    std::vector<std::string> lines = log_.Errors();
+    for (auto& w : log_.Warnings()) lines.push_back(w);
+    ASSERT_EQ(lines.size(), c.logged.size() + 1);
+    for (size_t i = 0; i < c.logged.size(); ++i) EXPECT_EQ(lines[i], c.logged[i]);
+    const std::string& aside = lines.back();
+    for (const std::string& part : {std::string("\"saverewards\""), store_.filePath(), c.fault,
+                                    "kept as \"" + asideKey + "\""})
+      EXPECT_NE(aside.find(part), std::string::npos) << aside << " lacks " << part;
+
+    std::set<std::string> won;
+    for (auto& r : settings().rewardItems)
+      if (r.IsReceived) won.insert(r.item_name);
+    EXPECT_EQ(won, c.won);
     // Nothing read after the reward list is lost.
-    EXPECT_EQ(settings().themeDataSettings[0].ActiveCharacter, 2) << c.stored;
-    EXPECT_TRUE(settings().GetMissionData("t1_tv")->IsMissionLaunched) << c.stored;
-    EXPECT_TRUE(settings().AudioMusicOn) << c.stored;
+    EXPECT_EQ(settings().themeDataSettings[0].ActiveCharacter, 2);
+    EXPECT_TRUE(settings().GetMissionData("t1_tv")->IsMissionLaunched);
+    EXPECT_TRUE(settings().AudioMusicOn);
+
+    // The list was written back clean: the next start reads it without a word and keeps no
+    // second copy, and a reward won later leaves the aside copy alone.
+    log_.sink().Clear();
+    settings().LoadingGameData();
+    EXPECT_TRUE(log_.Warnings().empty());
+    EXPECT_TRUE(log_.Errors().empty());
+    EXPECT_FALSE(store_.HasKey(c.asideTaken ? "saverewards.corrupt-3" : "saverewards.corrupt-2"));
+    std::set<std::string> wonAgain;
+    for (auto& r : settings().rewardItems)
+      if (r.IsReceived) wonAgain.insert(r.item_name);
+    EXPECT_EQ(wonAgain, c.won);
+    settings().GetAvailableRewards("t1_tidy");
+    EXPECT_EQ(store_.GetString(asideKey), c.stored);
+  }
+}
+
+TEST_F(GameSettingsTest, AnEmptyOrAbsentRewardListIsNoDamage) {
+  auto hex = [](const std::string& json) {
+    return GameFoundation::DataEncoder::ToHex(GameFoundation::DataEncoder::FromStringToBytes(json));
+  };
+  for (const std::string& stored : {std::string(), hex(R"({"saveData":[]})")}) {
+    store_.DeleteAll();
+    if (!stored.empty()) store_.SetString("saverewards", stored);
+    log_.sink().Clear();
+    settings().LoadingGameData();
+    EXPECT_TRUE(log_.Warnings().empty()) << stored;
+    EXPECT_FALSE(store_.HasKey("saverewards.corrupt-1")) << stored;
+    for (auto& r : settings().rewardItems) EXPECT_FALSE(r.IsReceived);
   }
 }
 
