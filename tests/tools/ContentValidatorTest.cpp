@@ -213,7 +213,7 @@ const BrokenContent kBrokenContent[] = {
       "children)",
       "audio/mixer.json: the audio mixer is missing",
       "configs/RootConfig.json at /localizationData/languageSettings/0/localizedImageData/0/file: "
-      "Cannot load picture pictures/card.png: Unsupported image format"}},
+      "Cannot load picture pictures/card.png: the file is not a PNG picture"}},
     {"PathsOutsideTheContentFolderAndNumbersBeyondTheirType",
      [](ContentFixture& c) {
        Settings(c)["themeDataSettings"][0]["themeIcon"] = "../outside.png";
