@@ -79,6 +79,10 @@ class Collider2D : public Component {
   int objectLayer_ = 0;  // the object's layer when last looked at
   bool needsAttach_ = false;
   PlacedShape placed_;
+  // The overlap pass's record of this collider, and whether its shape, kind or carrier changed
+  // since the pass last looked.
+  int trackerProxy_ = -1;
+  bool trackerStale_ = true;
 };
 
 }  // namespace engine

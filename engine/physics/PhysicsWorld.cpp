@@ -56,6 +56,7 @@ PhysicsWorld::~PhysicsWorld() {
     c->fixture_ = nullptr;
     c->ownBody_ = nullptr;
     c->body_ = nullptr;
+    c->trackerProxy_ = -1;
   }
   for (Rigidbody2D* b : bodies_) {
     b->world_ = nullptr;
@@ -79,8 +80,10 @@ void PhysicsWorld::SetGravity(Vec2 gravity) {
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
   layers_.Set(a, b, collide);
-  for (Collider2D* c : colliders_)
+  for (Collider2D* c : colliders_) {
+    c->trackerStale_ = true;
     if (c->fixture_) c->fixture_->Refilter();
+  }
 }
 
 void PhysicsWorld::OnPhysicsStep(float step) {
@@ -89,7 +92,7 @@ void PhysicsWorld::OnPhysicsStep(float step) {
   world_->Step(step, kVelocityIterations, kPositionIterations);
   WriteBackBodies();
   std::vector<TriggerTracker::Pair> ended, began;
-  triggers_.Update(*world_, colliders_, layers_, ended, began);
+  triggers_.Update(colliders_, layers_, ended, began);
   QueueTriggerExits(ended);
   for (auto& p : began) events_.Push(PhysicsEventKind::TriggerEnter, *p.a, *p.b);
   events_.Deliver();

@@ -108,6 +108,7 @@ Rigidbody2D* PhysicsWorld::FindCarrier(const Collider2D& c) const {
 
 void PhysicsWorld::Attach(Collider2D& c, Rigidbody2D* body) {
   c.needsAttach_ = false;
+  c.trackerStale_ = true;
   c.body_ = body;
   const Transform& t = c.transform();
   c.syncedVersion_ = t.version();
@@ -127,6 +128,7 @@ void PhysicsWorld::Attach(Collider2D& c, Rigidbody2D* body) {
 }
 
 void PhysicsWorld::Detach(Collider2D& c) {
+  c.trackerStale_ = true;
   DestroyFixture(c);
   if (c.ownBody_) {
     world_->DestroyBody(c.ownBody_);
@@ -160,6 +162,7 @@ void PhysicsWorld::PlaceCollider(Collider2D& c) {
   }
   if (c.fixture_ && placed->NearlyEquals(c.placed_)) return;
   c.placed_ = *placed;
+  c.trackerStale_ = true;
 
   b2PolygonShape box;
   b2CircleShape circle;
@@ -198,6 +201,7 @@ void PhysicsWorld::PlaceCollider(Collider2D& c) {
 
 void PhysicsWorld::DestroyFixture(Collider2D& c, bool refreshMass) {
   if (!c.fixture_) return;
+  c.trackerStale_ = true;
   c.fixture_->GetBody()->DestroyFixture(c.fixture_);
   c.fixture_ = nullptr;
   if (refreshMass && c.body_) c.body_->ApplyMass();
@@ -210,6 +214,7 @@ void PhysicsWorld::RebuildCollider(Collider2D& c) {
 }
 
 void PhysicsWorld::ColliderFilterChanged(Collider2D& c) {
+  c.trackerStale_ = true;
   if (!c.fixture_) return;
   c.fixture_->SetSensor(c.isTrigger_);
   c.fixture_->Refilter();
@@ -226,6 +231,7 @@ bool PhysicsWorld::UpdateLayer(Collider2D& c) {
   }
   bool changed = layer != c.layer_;
   c.layer_ = layer;
+  if (changed) c.trackerStale_ = true;
   return changed;
 }
 

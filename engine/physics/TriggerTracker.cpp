@@ -34,18 +34,149 @@ bool ShapesOverlap(const b2Shape& a, const b2Transform& xa, const b2Shape& b,
   return m.pointCount > 0;
 }
 
-class CandidateQuery : public b2QueryCallback {
- public:
-  explicit CandidateQuery(std::vector<b2Fixture*>& out) : out_(out) {}
-  bool ReportFixture(b2Fixture* fixture) override {
-    out_.push_back(fixture);
-    return true;
+// Two polygons report contact when their separation along a face normal is within both skins,
+// which near a corner lets their exact boxes lie up to about 1.5 skins apart; boxes further
+// apart than this margin cannot touch, so the shape test is skipped for them.
+constexpr float kBoxMargin = 4 * b2_polygonRadius;
+
+bool BoxesNear(const b2AABB& a, const b2AABB& b) {
+  return a.lowerBound.x - kBoxMargin <= b.upperBound.x &&
+         b.lowerBound.x - kBoxMargin <= a.upperBound.x &&
+         a.lowerBound.y - kBoxMargin <= b.upperBound.y &&
+         b.lowerBound.y - kBoxMargin <= a.upperBound.y;
+}
+
+bool SamePose(const b2Transform& x, const b2Transform& y) {
+  return x.p.x == y.p.x && x.p.y == y.p.y && x.q.s == y.q.s && x.q.c == y.q.c;
+}
+
+template <class T>
+bool Contains(const std::vector<T>& list, const T& item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+template <class T>
+void EraseOne(std::vector<T>& list, const T& item) {
+  auto it = std::find(list.begin(), list.end(), item);
+  if (it == list.end()) return;
+  *it = list.back();
+  list.pop_back();
+}
+
+bool ByKey(const TriggerTracker::Pair& x, const TriggerTracker::Pair& y) { return x.key < y.key; }
+}  // namespace
+
+struct TriggerTracker::State {
+  struct Entry {
+    Collider2D* collider = nullptr;
+    b2Transform pose;      // the body's transform when last looked at
+    b2AABB box;            // the shape's exact box then
+    uint32_t movedIn = 0;  // the pass that found it moved
+    uint32_t doneIn = 0;   // the pass that tested its pairs
+    std::vector<int32_t> neighbours;    // proxies whose fat boxes overlap ours
+    std::vector<Collider2D*> touching;  // overlapping now
+  };
+
+  // The tree calls back with every proxy whose fat box meets the query.
+  struct Collect {
+    std::vector<int32_t>* out;
+    int32_t self;
+    bool QueryCallback(int32_t proxy) {
+      if (proxy != self) out->push_back(proxy);
+      return true;
+    }
+  };
+
+  Entry& EntryOf(const Collider2D& c) { return entries[static_cast<size_t>(c.trackerProxy_)]; }
+
+  void Insert(Collider2D& c, const b2AABB& box) {
+    int32_t proxy = tree.CreateProxy(box, &c);
+    if (entries.size() <= static_cast<size_t>(proxy)) entries.resize(static_cast<size_t>(proxy) + 1);
+    Entry& e = entries[static_cast<size_t>(proxy)];
+    e = Entry{};
+    e.collider = &c;
+    c.trackerProxy_ = proxy;
   }
 
- private:
-  std::vector<b2Fixture*>& out_;
+  // Ends the collider's pairs and takes it out of the tree and its neighbours' lists.
+  void Remove(Collider2D& c, std::vector<Pair>& ended) {
+    int32_t proxy = c.trackerProxy_;
+    Entry& e = entries[static_cast<size_t>(proxy)];
+    for (Collider2D* other : e.touching) {
+      ended.push_back(MakePair(c, *other));
+      EraseOne(EntryOf(*other).touching, &c);
+    }
+    for (int32_t n : e.neighbours) EraseOne(entries[static_cast<size_t>(n)].neighbours, proxy);
+    if (!e.touching.empty()) pairsStale = true;
+    e = Entry{};
+    tree.DestroyProxy(proxy);
+    c.trackerProxy_ = -1;
+  }
+
+  // After a proxy got a new fat box: its neighbours are looked up afresh, on both sides.
+  void FindNeighbours(int32_t proxy) {
+    Entry& e = entries[static_cast<size_t>(proxy)];
+    for (int32_t n : e.neighbours) EraseOne(entries[static_cast<size_t>(n)].neighbours, proxy);
+    e.neighbours.clear();
+    Collect collect{&e.neighbours, proxy};
+    tree.Query(&collect, tree.GetFatAABB(proxy));
+    for (int32_t n : e.neighbours) entries[static_cast<size_t>(n)].neighbours.push_back(proxy);
+  }
+
+  // Tests a moved collider against its neighbours and compares with the pairs it had. Pairs with
+  // a moved collider tested earlier in this pass were settled there.
+  void TestPairs(int32_t proxy, const LayerMatrix& layers, std::vector<Pair>& ended,
+                 std::vector<Pair>& began) {
+    Entry& e = entries[static_cast<size_t>(proxy)];
+    e.doneIn = pass;
+    Collider2D& c = *e.collider;
+    const b2Shape& shape = *c.fixture_->GetShape();
+    now.clear();
+    for (int32_t n : e.neighbours) {
+      Entry& other = entries[static_cast<size_t>(n)];
+      if (other.doneIn == pass) continue;
+      Collider2D& o = *other.collider;
+      if (!BoxesNear(e.box, other.box) || !Eligible(c, o, layers)) continue;
+      if (ShapesOverlap(shape, e.pose, *o.fixture_->GetShape(), other.pose)) now.push_back(&o);
+    }
+    for (size_t i = 0; i < e.touching.size();) {
+      Collider2D* o = e.touching[i];
+      if (EntryOf(*o).doneIn == pass || Contains(now, o)) {
+        ++i;
+        continue;
+      }
+      ended.push_back(MakePair(c, *o));
+      EraseOne(EntryOf(*o).touching, &c);
+      e.touching[i] = e.touching.back();
+      e.touching.pop_back();
+      pairsStale = true;
+    }
+    for (Collider2D* o : now) {
+      if (Contains(e.touching, o)) continue;
+      began.push_back(MakePair(c, *o));
+      e.touching.push_back(o);
+      EntryOf(*o).touching.push_back(&c);
+      pairsStale = true;
+    }
+  }
+
+  b2DynamicTree tree;
+  std::vector<Entry> entries;  // by proxy id
+  uint32_t pass = 0;
+  std::vector<int32_t> moved, refattened;
+  std::vector<Collider2D*> now;
+  std::vector<Pair> pairs;
+  bool pairsStale = false;
 };
-}  // namespace
+
+TriggerTracker::TriggerTracker() : state_(std::make_unique<State>()) {}
+TriggerTracker::~TriggerTracker() = default;
+
+TriggerTracker::Pair TriggerTracker::MakePair(Collider2D& x, Collider2D& y) {
+  Collider2D* first = x.id_ < y.id_ ? &x : &y;
+  Collider2D* second = first == &x ? &y : &x;
+  return {(uint64_t(first->id_) << 32) | second->id_, first, second};
+}
 
 bool TriggerTracker::Eligible(const Collider2D& a, const Collider2D& b, const LayerMatrix& layers) {
   if (!a.isTrigger_ && !b.isTrigger_) return false;
@@ -54,53 +185,63 @@ bool TriggerTracker::Eligible(const Collider2D& a, const Collider2D& b, const La
   return layers.Collide(a.layer_, b.layer_);
 }
 
-void TriggerTracker::Update(const b2World& world, const std::vector<Collider2D*>& colliders,
-                            const LayerMatrix& layers, std::vector<Pair>& ended,
-                            std::vector<Pair>& began) {
-  next_.clear();
-  std::vector<b2Fixture*> candidates;
-  CandidateQuery query(candidates);
-  for (Collider2D* t : colliders) {
-    if (!t->isTrigger_ || !InSimulation(*t)) continue;
-    candidates.clear();
-    world.QueryAABB(&query, physics::TightBounds(*t->fixture_));
-    const b2Transform& tx = t->fixture_->GetBody()->GetTransform();
-    for (b2Fixture* f : candidates) {
-      Collider2D* c = physics::ColliderOf(f);
-      if (c == t || !InSimulation(*c)) continue;
-      // Two triggers find each other; keep the pair once.
-      if (c->isTrigger_ && c->id_ < t->id_) continue;
-      if (!Eligible(*t, *c, layers)) continue;
-      if (!ShapesOverlap(*t->fixture_->GetShape(), tx, *f->GetShape(),
-                         f->GetBody()->GetTransform()))
-        continue;
-      Collider2D* first = t->id_ < c->id_ ? t : c;
-      Collider2D* second = first == t ? c : t;
-      next_.push_back({(uint64_t(first->id_) << 32) | second->id_, first, second});
+void TriggerTracker::Update(const std::vector<Collider2D*>& colliders, const LayerMatrix& layers,
+                            std::vector<Pair>& ended, std::vector<Pair>& began) {
+  State& s = *state_;
+  size_t firstEnded = ended.size(), firstBegan = began.size();
+  ++s.pass;
+  s.moved.clear();
+  s.refattened.clear();
+  // Who left, who came and who moved or changed since the last pass.
+  for (Collider2D* c : colliders) {
+    if (!InSimulation(*c)) {
+      if (c->trackerProxy_ >= 0) s.Remove(*c, ended);
+      continue;
     }
-  }
-  std::sort(next_.begin(), next_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
-
-  size_t i = 0, j = 0;
-  while (i < current_.size() || j < next_.size()) {
-    if (j == next_.size() || (i < current_.size() && current_[i].key < next_[j].key)) {
-      ended.push_back(current_[i++]);
-    } else if (i == current_.size() || next_[j].key < current_[i].key) {
-      began.push_back(next_[j++]);
+    const b2Transform& pose = c->fixture_->GetBody()->GetTransform();
+    bool refattened = false;
+    if (c->trackerProxy_ < 0) {
+      b2AABB box = physics::TightBounds(*c->fixture_);
+      s.Insert(*c, box);
+      refattened = true;
     } else {
-      ++i;
-      ++j;
+      State::Entry& e = s.EntryOf(*c);
+      if (!c->trackerStale_ && SamePose(pose, e.pose)) continue;
+      b2AABB box = physics::TightBounds(*c->fixture_);
+      refattened = s.tree.MoveProxy(c->trackerProxy_, box, pose.p - e.pose.p);
     }
+    State::Entry& e = s.EntryOf(*c);
+    e.pose = pose;
+    e.box = physics::TightBounds(*c->fixture_);
+    e.movedIn = s.pass;
+    c->trackerStale_ = false;
+    s.moved.push_back(c->trackerProxy_);
+    if (refattened) s.refattened.push_back(c->trackerProxy_);
   }
-  current_.swap(next_);
+  for (int32_t proxy : s.refattened) s.FindNeighbours(proxy);
+  for (int32_t proxy : s.moved) s.TestPairs(proxy, layers, ended, began);
+  std::sort(ended.begin() + static_cast<std::ptrdiff_t>(firstEnded), ended.end(), ByKey);
+  std::sort(began.begin() + static_cast<std::ptrdiff_t>(firstBegan), began.end(), ByKey);
 }
 
-void TriggerTracker::Forget(const Collider2D& collider, std::vector<Pair>& ended) {
-  std::erase_if(current_, [&](const Pair& p) {
-    if (p.a != &collider && p.b != &collider) return false;
-    ended.push_back(p);
-    return true;
-  });
+void TriggerTracker::Forget(Collider2D& collider, std::vector<Pair>& ended) {
+  if (collider.trackerProxy_ < 0) return;
+  size_t first = ended.size();
+  state_->Remove(collider, ended);
+  std::sort(ended.begin() + static_cast<std::ptrdiff_t>(first), ended.end(), ByKey);
+}
+
+const std::vector<TriggerTracker::Pair>& TriggerTracker::pairs() const {
+  State& s = *state_;
+  if (s.pairsStale) {
+    s.pairs.clear();
+    for (const State::Entry& e : s.entries)
+      for (Collider2D* o : e.touching)
+        if (e.collider->id_ < o->id_) s.pairs.push_back(MakePair(*e.collider, *o));
+    std::sort(s.pairs.begin(), s.pairs.end(), ByKey);
+    s.pairsStale = false;
+  }
+  return s.pairs;
 }
 
 }  // namespace engine
