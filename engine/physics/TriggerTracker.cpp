@@ -1,6 +1,7 @@
 #include "engine/physics/TriggerTracker.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/Box2DBridge.h"
 #include "engine/physics/Collider2D.h"
@@ -13,24 +14,40 @@ bool InSimulation(const Collider2D& c) {
   return c.simulated() && c.isActiveAndEnabled() && !c.IsDestroying();
 }
 
-// Box2D's contact functions for our two shape kinds are much cheaper than the general distance
-// test and agree with it, skins included.
-bool ShapesOverlap(const b2Shape& a, const b2Transform& xa, const b2Shape& b,
-                   const b2Transform& xb) {
-  b2Manifold m;
-  bool aCircle = a.GetType() == b2Shape::e_circle, bCircle = b.GetType() == b2Shape::e_circle;
+// A circle against a box, exactly: the circle's centre in the box's frame, its distance from the
+// box, and Box2D's skin around the box. Box2D's general polygon test gives the same answer at
+// several times the cost, and most tests of a moving trigger are of this kind.
+bool CircleMeetsBox(const b2CircleShape& shape, const b2Transform& circlePose,
+                    const PlacedShape& placed, const b2Transform& boxPose) {
+  b2Vec2 inBody = b2MulT(boxPose, b2Mul(circlePose, shape.m_p));
+  b2Vec2 d{inBody.x - placed.center.x, inBody.y - placed.center.y};
+  if (placed.angle != 0) d = b2MulT(b2Rot(placed.angle), d);
+  float radius = shape.m_radius + b2_polygonRadius;
+  float ex = std::fabs(d.x) - placed.halfExtents.x, ey = std::fabs(d.y) - placed.halfExtents.y;
+  if (ex > radius || ey > radius) return false;
+  if (ex <= 0 || ey <= 0) return true;
+  return ex * ex + ey * ey <= radius * radius;
+}
+
+bool CirclesMeet(const b2CircleShape& a, const b2Transform& xa, const b2CircleShape& b,
+                 const b2Transform& xb) {
+  b2Vec2 d = b2Mul(xb, b.m_p) - b2Mul(xa, a.m_p);
+  float radius = a.m_radius + b.m_radius;
+  return b2Dot(d, d) <= radius * radius;
+}
+
+// Each side: the fixture's shape, the box as placed on the body (for a box) and the body's pose.
+bool ShapesOverlap(const b2Shape& sa, const PlacedShape& pa, const b2Transform& xa,
+                   const b2Shape& sb, const PlacedShape& pb, const b2Transform& xb) {
+  bool aCircle = sa.GetType() == b2Shape::e_circle, bCircle = sb.GetType() == b2Shape::e_circle;
   if (aCircle && bCircle)
-    b2CollideCircles(&m, static_cast<const b2CircleShape*>(&a), xa,
-                     static_cast<const b2CircleShape*>(&b), xb);
-  else if (aCircle)
-    b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(&b), xb,
-                              static_cast<const b2CircleShape*>(&a), xa);
-  else if (bCircle)
-    b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(&a), xa,
-                              static_cast<const b2CircleShape*>(&b), xb);
-  else
-    b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(&a), xa,
-                      static_cast<const b2PolygonShape*>(&b), xb);
+    return CirclesMeet(static_cast<const b2CircleShape&>(sa), xa,
+                       static_cast<const b2CircleShape&>(sb), xb);
+  if (aCircle) return CircleMeetsBox(static_cast<const b2CircleShape&>(sa), xa, pb, xb);
+  if (bCircle) return CircleMeetsBox(static_cast<const b2CircleShape&>(sb), xb, pa, xa);
+  b2Manifold m;
+  b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(&sa), xa,
+                    static_cast<const b2PolygonShape*>(&sb), xb);
   return m.pointCount > 0;
 }
 
@@ -130,14 +147,15 @@ struct TriggerTracker::State {
     Entry& e = entries[static_cast<size_t>(proxy)];
     e.doneIn = pass;
     Collider2D& c = *e.collider;
-    const b2Shape& shape = *c.fixture_->GetShape();
     now.clear();
     for (int32_t n : e.neighbours) {
       Entry& other = entries[static_cast<size_t>(n)];
       if (other.doneIn == pass) continue;
       Collider2D& o = *other.collider;
       if (!BoxesNear(e.box, other.box) || !Eligible(c, o, layers)) continue;
-      if (ShapesOverlap(shape, e.pose, *o.fixture_->GetShape(), other.pose)) now.push_back(&o);
+      if (ShapesOverlap(*c.fixture_->GetShape(), c.placed_, e.pose, *o.fixture_->GetShape(),
+                        o.placed_, other.pose))
+        now.push_back(&o);
     }
     for (size_t i = 0; i < e.touching.size();) {
       Collider2D* o = e.touching[i];
