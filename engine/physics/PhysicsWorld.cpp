@@ -75,7 +75,7 @@ void PhysicsWorld::SetGravity(Vec2 gravity) {
     return;
   }
   world_->SetGravity(physics::ToB2(gravity));
-  for (Rigidbody2D* b : bodies_) b->body_->SetAwake(true);
+  for (Rigidbody2D* b : bodies_) b->Wake();
 }
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
@@ -89,7 +89,14 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
 void PhysicsWorld::OnPhysicsStep(float step) {
   if (!(step > 0) || !std::isfinite(step)) return;
   SyncTransforms();
-  world_->Step(step, kVelocityIterations, kPositionIterations);
+  // Without a dynamic body Box2D has no contact to make and nothing to solve; its step would
+  // only move the kinematic bodies, at the price of timing every island.
+  if (HasDynamicBodies()) {
+    movingKinematicsOurselves_ = false;
+    world_->Step(step, kVelocityIterations, kPositionIterations);
+  } else {
+    MoveKinematicBodies(step);
+  }
   WriteBackBodies();
   std::vector<TriggerTracker::Pair> ended, began;
   triggers_.Update(colliders_, layers_, ended, began);

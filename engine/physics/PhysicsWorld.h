@@ -106,6 +106,10 @@ class PhysicsWorld : public EngineSystem {
   void SyncBody(Rigidbody2D& body);
   void SyncCollider(Collider2D& collider);
   void WriteBackBodies();
+  bool HasDynamicBodies() const;
+  // Box2D's step for a world without dynamic bodies: kinematic bodies move by their velocities
+  // and fall asleep at rest as Box2D would make them.
+  void MoveKinematicBodies(float step);
   void QueueTriggerExits(const std::vector<TriggerTracker::Pair>& pairs);
   bool QueryAccepts(const Collider2D& collider, uint32_t layerMask) const;
   void CollectAtPoint(Vec2 point, uint32_t layerMask, std::vector<Collider2D*>& out) const;
@@ -124,6 +128,8 @@ class PhysicsWorld : public EngineSystem {
   bool autoSyncTransforms_ = true;
   // While a collider is freed without notifications its contacts end silently.
   bool contactsMuted_ = false;
+  // Whether the last step moved the kinematic bodies without Box2D.
+  bool movingKinematicsOurselves_ = false;
 };
 
 }  // namespace engine

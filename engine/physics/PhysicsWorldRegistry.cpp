@@ -62,6 +62,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& b) {
   }
   def.userData.pointer = reinterpret_cast<uintptr_t>(&b);
   b.body_ = world_->CreateBody(&def);
+  b.restTime_ = 0;
   b.syncedVersion_ = t.version();
   b.ApplySettings();
   b.ApplyMass();
@@ -195,7 +196,7 @@ void PhysicsWorld::PlaceCollider(Collider2D& c) {
   }
   if (c.body_) {
     c.body_->ApplyMass();
-    carrier->SetAwake(true);
+    c.body_->Wake();
   }
 }
 
@@ -216,7 +217,8 @@ void PhysicsWorld::RebuildCollider(Collider2D& c) {
 void PhysicsWorld::ColliderFilterChanged(Collider2D& c) {
   c.trackerStale_ = true;
   if (!c.fixture_) return;
-  c.fixture_->SetSensor(c.isTrigger_);
+  c.fixture_->SetSensor(c.isTrigger_);  // Box2D wakes the body
+  if (c.body_) c.body_->restTime_ = 0;
   c.fixture_->Refilter();
 }
 

@@ -31,7 +31,7 @@ void PhysicsWorld::SyncBody(Rigidbody2D& b) {
   float angle = t.rotation() * kDeg2Rad;
   if (b.body_->GetPosition() == position && b.body_->GetAngle() == angle) return;
   b.body_->SetTransform(position, angle);
-  b.body_->SetAwake(true);
+  b.Wake();
 }
 
 void PhysicsWorld::SyncCollider(Collider2D& c) {

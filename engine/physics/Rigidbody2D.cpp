@@ -55,6 +55,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
   if (!physics::Accept(*this, "body type", static_cast<float>(type), BodyTypeProblem(type))) return;
   bodyType_ = type;
   if (!body_) return;
+  if (body_->GetType() != physics::ToB2(type)) restTime_ = 0;  // Box2D wakes it
   body_->SetType(physics::ToB2(type));
   ApplyMass();
 }
@@ -66,7 +67,9 @@ Vec2 Rigidbody2D::velocity() const {
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
   if (!physics::Accept(*this, "velocity", velocity, physics::FiniteProblem(velocity))) return;
   velocity_ = velocity;
-  if (body_) body_->SetLinearVelocity(physics::ToB2(velocity));
+  if (!body_) return;
+  if (velocity.x != 0 || velocity.y != 0) restTime_ = 0;  // Box2D wakes it
+  body_->SetLinearVelocity(physics::ToB2(velocity));
 }
 
 float Rigidbody2D::angularVelocity() const {
@@ -78,7 +81,9 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
                        physics::FiniteProblem(degreesPerSecond)))
     return;
   angularVelocity_ = degreesPerSecond;
-  if (body_) body_->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
+  if (!body_) return;
+  if (degreesPerSecond != 0) restTime_ = 0;  // Box2D wakes it
+  body_->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
 }
 
 void Rigidbody2D::SetMass(float mass) {
@@ -104,7 +109,7 @@ void Rigidbody2D::SetGravityScale(float scale) {
   gravityScale_ = scale;
   if (!body_) return;
   body_->SetGravityScale(scale);
-  body_->SetAwake(true);
+  Wake();
 }
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
@@ -124,7 +129,7 @@ void Rigidbody2D::SetPosition(Vec2 position) {
   t.SetPosition({position, t.position().z});
   if (!body_) return;
   body_->SetTransform(physics::ToB2(position), body_->GetAngle());
-  body_->SetAwake(true);
+  Wake();
   syncedVersion_ = t.version();
 }
 
@@ -138,7 +143,7 @@ void Rigidbody2D::SetRotation(float degrees) {
   t.SetRotation(degrees);
   if (!body_) return;
   body_->SetTransform(body_->GetPosition(), degrees * kDeg2Rad);
-  body_->SetAwake(true);
+  Wake();
   syncedVersion_ = t.version();
 }
 
@@ -172,7 +177,12 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
 bool Rigidbody2D::IsAwake() const { return body_ && body_->IsAwake(); }
 
 void Rigidbody2D::WakeUp() {
-  if (body_) body_->SetAwake(true);
+  if (body_) Wake();
+}
+
+void Rigidbody2D::Wake() {
+  body_->SetAwake(true);
+  restTime_ = 0;
 }
 
 void Rigidbody2D::ApplySettings() {

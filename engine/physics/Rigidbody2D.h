@@ -73,6 +73,7 @@ class Rigidbody2D : public Component {
   // After a change of shapes or type: our mass with Box2D's spread of it.
   void ApplyMass();
   void ApplySettings();
+  void Wake();
 
   RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
   float mass_ = 1;
@@ -86,6 +87,9 @@ class Rigidbody2D : public Component {
 
   PhysicsWorld* world_ = nullptr;
   b2Body* body_ = nullptr;
+  // Seconds at rest while the world moves kinematic bodies itself (Box2D's own count is private);
+  // reset wherever Box2D would reset its count, at every wake-up.
+  float restTime_ = 0;
   unsigned syncedVersion_ = 0;
   std::vector<Collider2D*> colliders_;  // those it carries, fixture or not
 };

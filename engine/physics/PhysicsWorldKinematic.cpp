@@ -1,0 +1,54 @@
+// Stepping a world that has no dynamic body without Box2D: the kinematic bodies move by their
+// velocities, exactly as Box2D's island solver integrates them, and sleep after resting as long
+// as Box2D lets a body rest.
+#include "engine/physics/Box2DBridge.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+bool PhysicsWorld::HasDynamicBodies() const {
+  for (const Rigidbody2D* b : bodies_)
+    if (b->body_->GetType() == b2_dynamicBody) return true;
+  return false;
+}
+
+void PhysicsWorld::MoveKinematicBodies(float h) {
+  if (!movingKinematicsOurselves_) {
+    // Box2D counted the rest so far; start our count afresh rather than put a body to sleep early.
+    for (Rigidbody2D* b : bodies_) b->restTime_ = 0;
+    movingKinematicsOurselves_ = true;
+  }
+  constexpr float kLinearTolerance = b2_linearSleepTolerance * b2_linearSleepTolerance;
+  constexpr float kAngularTolerance = b2_angularSleepTolerance * b2_angularSleepTolerance;
+  for (Rigidbody2D* b : bodies_) {
+    b2Body& body = *b->body_;
+    if (body.GetType() != b2_kinematicBody || !body.IsAwake() || !body.IsEnabled()) continue;
+    b2Vec2 v = body.GetLinearVelocity();
+    float w = body.GetAngularVelocity();
+    // Box2D's limits on one step's movement, which also cap the velocity it keeps.
+    b2Vec2 translation = h * v;
+    if (b2Dot(translation, translation) > b2_maxTranslationSquared) {
+      v *= b2_maxTranslation / translation.Length();
+      body.SetLinearVelocity(v);
+    }
+    float rotation = h * w;
+    if (rotation * rotation > b2_maxRotationSquared) {
+      w *= b2_maxRotation / b2Abs(rotation);
+      body.SetAngularVelocity(w);
+    }
+    if (v.x != 0 || v.y != 0 || w != 0)
+      body.SetTransform(body.GetPosition() + h * v, body.GetAngle() + h * w);
+    if (!body.IsSleepingAllowed() || w * w > kAngularTolerance || b2Dot(v, v) > kLinearTolerance) {
+      b->restTime_ = 0;
+    } else if ((b->restTime_ += h) >= b2_timeToSleep) {
+      body.SetAwake(false);
+      b->restTime_ = 0;
+    }
+  }
+  // Moved proxies wait in Box2D's buffer for the next step's pair search; run that search now so
+  // that the buffer does not grow while no step comes. Without a dynamic body it finds nothing.
+  const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
+}
+
+}  // namespace engine
