@@ -17,38 +17,16 @@ bool InSimulation(const Collider2D& c) {
 // A circle against a box, exactly: the circle's centre in the box's frame, its distance from the
 // box, and Box2D's skin around the box. Box2D's general polygon test gives the same answer at
 // several times the cost, and most tests of a moving trigger are of this kind.
-bool CircleMeetsBox(const b2CircleShape& shape, const b2Transform& circlePose,
-                    const PlacedShape& placed, const b2Transform& boxPose) {
-  b2Vec2 inBody = b2MulT(boxPose, b2Mul(circlePose, shape.m_p));
+bool CircleMeetsBox(b2Vec2 circleCenter, float circleRadius, const PlacedShape& placed,
+                    const b2Transform& boxPose) {
+  b2Vec2 inBody = b2MulT(boxPose, circleCenter);
   b2Vec2 d{inBody.x - placed.center.x, inBody.y - placed.center.y};
   if (placed.angle != 0) d = b2MulT(b2Rot(placed.angle), d);
-  float radius = shape.m_radius + b2_polygonRadius;
+  float radius = circleRadius + b2_polygonRadius;
   float ex = std::fabs(d.x) - placed.halfExtents.x, ey = std::fabs(d.y) - placed.halfExtents.y;
   if (ex > radius || ey > radius) return false;
   if (ex <= 0 || ey <= 0) return true;
   return ex * ex + ey * ey <= radius * radius;
-}
-
-bool CirclesMeet(const b2CircleShape& a, const b2Transform& xa, const b2CircleShape& b,
-                 const b2Transform& xb) {
-  b2Vec2 d = b2Mul(xb, b.m_p) - b2Mul(xa, a.m_p);
-  float radius = a.m_radius + b.m_radius;
-  return b2Dot(d, d) <= radius * radius;
-}
-
-// Each side: the fixture's shape, the box as placed on the body (for a box) and the body's pose.
-bool ShapesOverlap(const b2Shape& sa, const PlacedShape& pa, const b2Transform& xa,
-                   const b2Shape& sb, const PlacedShape& pb, const b2Transform& xb) {
-  bool aCircle = sa.GetType() == b2Shape::e_circle, bCircle = sb.GetType() == b2Shape::e_circle;
-  if (aCircle && bCircle)
-    return CirclesMeet(static_cast<const b2CircleShape&>(sa), xa,
-                       static_cast<const b2CircleShape&>(sb), xb);
-  if (aCircle) return CircleMeetsBox(static_cast<const b2CircleShape&>(sa), xa, pb, xb);
-  if (bCircle) return CircleMeetsBox(static_cast<const b2CircleShape&>(sb), xb, pa, xa);
-  b2Manifold m;
-  b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(&sa), xa,
-                    static_cast<const b2PolygonShape*>(&sb), xb);
-  return m.pointCount > 0;
 }
 
 // Two polygons report contact when their separation along a face normal is within both skins,
@@ -67,31 +45,32 @@ bool SamePose(const b2Transform& x, const b2Transform& y) {
   return x.p.x == y.p.x && x.p.y == y.p.y && x.q.s == y.q.s && x.q.c == y.q.c;
 }
 
-template <class T>
-bool Contains(const std::vector<T>& list, const T& item) {
-  return std::find(list.begin(), list.end(), item) != list.end();
-}
-
-template <class T>
-void EraseOne(std::vector<T>& list, const T& item) {
-  auto it = std::find(list.begin(), list.end(), item);
-  if (it == list.end()) return;
-  *it = list.back();
-  list.pop_back();
-}
-
 bool ByKey(const TriggerTracker::Pair& x, const TriggerTracker::Pair& y) { return x.key < y.key; }
 }  // namespace
 
 struct TriggerTracker::State {
+  // A neighbour, and whether our shapes overlap (kept the same on both sides).
+  struct Link {
+    int32_t proxy;
+    bool touching;
+  };
+
+  // What the shape test needs of a collider, copied when it moves or changes so that a test
+  // reads two records instead of two colliders, their fixtures and shapes.
   struct Entry {
     Collider2D* collider = nullptr;
-    b2Transform pose;      // the body's transform when last looked at
-    b2AABB box;            // the shape's exact box then
-    uint32_t movedIn = 0;  // the pass that found it moved
-    uint32_t doneIn = 0;   // the pass that tested its pairs
-    std::vector<int32_t> neighbours;    // proxies whose fat boxes overlap ours
-    std::vector<Collider2D*> touching;  // overlapping now
+    b2Transform pose;      // the body's transform
+    b2AABB box;            // the shape's exact box
+    const Rigidbody2D* body = nullptr;
+    int layer = 0;
+    bool trigger = false;
+    bool circle = false;
+    b2Vec2 circleCenter;  // world space
+    float radius = 0;
+    PlacedShape placed;  // a box on its body
+    const b2PolygonShape* polygon = nullptr;
+    uint32_t doneIn = 0;  // the pass that tested its pairs
+    std::vector<Link> neighbours;  // proxies whose fat boxes overlap ours
   };
 
   // The tree calls back with every proxy whose fat box meets the query.
@@ -104,76 +83,132 @@ struct TriggerTracker::State {
     }
   };
 
-  Entry& EntryOf(const Collider2D& c) { return entries[static_cast<size_t>(c.trackerProxy_)]; }
+  Entry& At(int32_t proxy) { return entries[static_cast<size_t>(proxy)]; }
+
+  static Link* LinkTo(Entry& e, int32_t proxy) {
+    for (Link& l : e.neighbours)
+      if (l.proxy == proxy) return &l;
+    return nullptr;
+  }
+  static void Unlink(Entry& e, int32_t proxy) {
+    for (size_t i = 0; i < e.neighbours.size(); ++i)
+      if (e.neighbours[i].proxy == proxy) {
+        e.neighbours[i] = e.neighbours.back();
+        e.neighbours.pop_back();
+        return;
+      }
+  }
 
   void Insert(Collider2D& c, const b2AABB& box) {
     int32_t proxy = tree.CreateProxy(box, &c);
     if (entries.size() <= static_cast<size_t>(proxy)) entries.resize(static_cast<size_t>(proxy) + 1);
-    Entry& e = entries[static_cast<size_t>(proxy)];
+    Entry& e = At(proxy);
     e = Entry{};
     e.collider = &c;
     c.trackerProxy_ = proxy;
   }
 
+  static void Refresh(Entry& e, const b2Transform& pose, const b2AABB& box) {
+    const Collider2D& c = *e.collider;
+    const b2Shape& shape = *c.fixture_->GetShape();
+    e.pose = pose;
+    e.box = box;
+    e.body = c.body_;
+    e.layer = c.layer_;
+    e.trigger = c.isTrigger_;
+    e.circle = shape.GetType() == b2Shape::e_circle;
+    e.placed = c.placed_;
+    if (e.circle) {
+      const auto& circle = static_cast<const b2CircleShape&>(shape);
+      e.circleCenter = b2Mul(pose, circle.m_p);
+      e.radius = circle.m_radius;
+      e.polygon = nullptr;
+    } else {
+      e.polygon = static_cast<const b2PolygonShape*>(&shape);
+    }
+  }
+
+  // Two triggers, two static colliders, parts of one body and layers kept apart never report.
+  static bool Eligible(const Entry& a, const Entry& b, const LayerMatrix& layers) {
+    if (!a.trigger && !b.trigger) return false;
+    if (!a.body && !b.body) return false;
+    if (a.body && a.body == b.body) return false;
+    return layers.Collide(a.layer, b.layer);
+  }
+
+  static bool Overlap(const Entry& a, const Entry& b) {
+    if (a.circle && b.circle) {
+      b2Vec2 d = b.circleCenter - a.circleCenter;
+      float radius = a.radius + b.radius;
+      return b2Dot(d, d) <= radius * radius;
+    }
+    if (a.circle) return CircleMeetsBox(a.circleCenter, a.radius, b.placed, b.pose);
+    if (b.circle) return CircleMeetsBox(b.circleCenter, b.radius, a.placed, a.pose);
+    b2Manifold m;
+    b2CollidePolygons(&m, a.polygon, a.pose, b.polygon, b.pose);
+    return m.pointCount > 0;
+  }
+
   // Ends the collider's pairs and takes it out of the tree and its neighbours' lists.
   void Remove(Collider2D& c, std::vector<Pair>& ended) {
     int32_t proxy = c.trackerProxy_;
-    Entry& e = entries[static_cast<size_t>(proxy)];
-    for (Collider2D* other : e.touching) {
-      ended.push_back(MakePair(c, *other));
-      EraseOne(EntryOf(*other).touching, &c);
+    Entry& e = At(proxy);
+    for (const Link& l : e.neighbours) {
+      Entry& other = At(l.proxy);
+      if (l.touching) {
+        ended.push_back(MakePair(c, *other.collider));
+        pairsStale = true;
+      }
+      Unlink(other, proxy);
     }
-    for (int32_t n : e.neighbours) EraseOne(entries[static_cast<size_t>(n)].neighbours, proxy);
-    if (!e.touching.empty()) pairsStale = true;
     e = Entry{};
     tree.DestroyProxy(proxy);
     c.trackerProxy_ = -1;
   }
 
-  // After a proxy got a new fat box: its neighbours are looked up afresh, on both sides.
-  void FindNeighbours(int32_t proxy) {
-    Entry& e = entries[static_cast<size_t>(proxy)];
-    for (int32_t n : e.neighbours) EraseOne(entries[static_cast<size_t>(n)].neighbours, proxy);
-    e.neighbours.clear();
-    Collect collect{&e.neighbours, proxy};
+  // After a proxy got a new fat box its neighbours are looked up afresh, on both sides. A pair
+  // whose fat boxes no longer meet cannot overlap, so it ends here.
+  void FindNeighbours(int32_t proxy, std::vector<Pair>& ended) {
+    Entry& e = At(proxy);
+    found.clear();
+    Collect collect{&found, proxy};
     tree.Query(&collect, tree.GetFatAABB(proxy));
-    for (int32_t n : e.neighbours) entries[static_cast<size_t>(n)].neighbours.push_back(proxy);
-  }
-
-  // Tests a moved collider against its neighbours and compares with the pairs it had. Pairs with
-  // a moved collider tested earlier in this pass were settled there.
-  void TestPairs(int32_t proxy, const LayerMatrix& layers, std::vector<Pair>& ended,
-                 std::vector<Pair>& began) {
-    Entry& e = entries[static_cast<size_t>(proxy)];
-    e.doneIn = pass;
-    Collider2D& c = *e.collider;
-    now.clear();
-    for (int32_t n : e.neighbours) {
-      Entry& other = entries[static_cast<size_t>(n)];
-      if (other.doneIn == pass) continue;
-      Collider2D& o = *other.collider;
-      if (!BoxesNear(e.box, other.box) || !Eligible(c, o, layers)) continue;
-      if (ShapesOverlap(*c.fixture_->GetShape(), c.placed_, e.pose, *o.fixture_->GetShape(),
-                        o.placed_, other.pose))
-        now.push_back(&o);
-    }
-    for (size_t i = 0; i < e.touching.size();) {
-      Collider2D* o = e.touching[i];
-      if (EntryOf(*o).doneIn == pass || Contains(now, o)) {
+    for (size_t i = 0; i < e.neighbours.size();) {
+      Link l = e.neighbours[i];
+      if (std::find(found.begin(), found.end(), l.proxy) != found.end()) {
         ++i;
         continue;
       }
-      ended.push_back(MakePair(c, *o));
-      EraseOne(EntryOf(*o).touching, &c);
-      e.touching[i] = e.touching.back();
-      e.touching.pop_back();
-      pairsStale = true;
+      Entry& other = At(l.proxy);
+      if (l.touching) {
+        ended.push_back(MakePair(*e.collider, *other.collider));
+        pairsStale = true;
+      }
+      Unlink(other, proxy);
+      e.neighbours[i] = e.neighbours.back();
+      e.neighbours.pop_back();
     }
-    for (Collider2D* o : now) {
-      if (Contains(e.touching, o)) continue;
-      began.push_back(MakePair(c, *o));
-      e.touching.push_back(o);
-      EntryOf(*o).touching.push_back(&c);
+    for (int32_t n : found) {
+      if (LinkTo(e, n)) continue;
+      e.neighbours.push_back({n, false});
+      At(n).neighbours.push_back({proxy, false});
+    }
+  }
+
+  // Tests a moved collider against its neighbours. Pairs with a moved collider tested earlier in
+  // this pass were settled there.
+  void TestPairs(int32_t proxy, const LayerMatrix& layers, std::vector<Pair>& ended,
+                 std::vector<Pair>& began) {
+    Entry& e = At(proxy);
+    e.doneIn = pass;
+    for (Link& l : e.neighbours) {
+      Entry& other = At(l.proxy);
+      if (other.doneIn == pass) continue;
+      bool touching = BoxesNear(e.box, other.box) && Eligible(e, other, layers) && Overlap(e, other);
+      if (touching == l.touching) continue;
+      l.touching = touching;
+      LinkTo(other, proxy)->touching = touching;
+      (touching ? began : ended).push_back(MakePair(*e.collider, *other.collider));
       pairsStale = true;
     }
   }
@@ -181,8 +216,7 @@ struct TriggerTracker::State {
   b2DynamicTree tree;
   std::vector<Entry> entries;  // by proxy id
   uint32_t pass = 0;
-  std::vector<int32_t> moved, refattened;
-  std::vector<Collider2D*> now;
+  std::vector<int32_t> moved, refattened, found;
   std::vector<Pair> pairs;
   bool pairsStale = false;
 };
@@ -194,13 +228,6 @@ TriggerTracker::Pair TriggerTracker::MakePair(Collider2D& x, Collider2D& y) {
   Collider2D* first = x.id_ < y.id_ ? &x : &y;
   Collider2D* second = first == &x ? &y : &x;
   return {(uint64_t(first->id_) << 32) | second->id_, first, second};
-}
-
-bool TriggerTracker::Eligible(const Collider2D& a, const Collider2D& b, const LayerMatrix& layers) {
-  if (!a.isTrigger_ && !b.isTrigger_) return false;
-  if (!a.body_ && !b.body_) return false;           // two static colliders never meet
-  if (a.body_ && a.body_ == b.body_) return false;  // parts of one body
-  return layers.Collide(a.layer_, b.layer_);
 }
 
 void TriggerTracker::Update(const std::vector<Collider2D*>& colliders, const LayerMatrix& layers,
@@ -218,25 +245,23 @@ void TriggerTracker::Update(const std::vector<Collider2D*>& colliders, const Lay
     }
     const b2Transform& pose = c->fixture_->GetBody()->GetTransform();
     bool refattened = false;
+    b2AABB box;
     if (c->trackerProxy_ < 0) {
-      b2AABB box = physics::TightBounds(*c->fixture_);
+      box = physics::TightBounds(*c->fixture_);
       s.Insert(*c, box);
       refattened = true;
     } else {
-      State::Entry& e = s.EntryOf(*c);
+      State::Entry& e = s.At(c->trackerProxy_);
       if (!c->trackerStale_ && SamePose(pose, e.pose)) continue;
-      b2AABB box = physics::TightBounds(*c->fixture_);
+      box = physics::TightBounds(*c->fixture_);
       refattened = s.tree.MoveProxy(c->trackerProxy_, box, pose.p - e.pose.p);
     }
-    State::Entry& e = s.EntryOf(*c);
-    e.pose = pose;
-    e.box = physics::TightBounds(*c->fixture_);
-    e.movedIn = s.pass;
+    State::Refresh(s.At(c->trackerProxy_), pose, box);
     c->trackerStale_ = false;
     s.moved.push_back(c->trackerProxy_);
     if (refattened) s.refattened.push_back(c->trackerProxy_);
   }
-  for (int32_t proxy : s.refattened) s.FindNeighbours(proxy);
+  for (int32_t proxy : s.refattened) s.FindNeighbours(proxy, ended);
   for (int32_t proxy : s.moved) s.TestPairs(proxy, layers, ended, began);
   std::sort(ended.begin() + static_cast<std::ptrdiff_t>(firstEnded), ended.end(), ByKey);
   std::sort(began.begin() + static_cast<std::ptrdiff_t>(firstBegan), began.end(), ByKey);
@@ -254,8 +279,11 @@ const std::vector<TriggerTracker::Pair>& TriggerTracker::pairs() const {
   if (s.pairsStale) {
     s.pairs.clear();
     for (const State::Entry& e : s.entries)
-      for (Collider2D* o : e.touching)
-        if (e.collider->id_ < o->id_) s.pairs.push_back(MakePair(*e.collider, *o));
+      for (const State::Link& l : e.neighbours) {
+        Collider2D* other = s.At(l.proxy).collider;
+        if (l.touching && e.collider->id_ < other->id_)
+          s.pairs.push_back(MakePair(*e.collider, *other));
+      }
     std::sort(s.pairs.begin(), s.pairs.end(), ByKey);
     s.pairsStale = false;
   }

@@ -37,9 +37,6 @@ class TriggerTracker {
   // Every overlapping pair, in key order.
   const std::vector<Pair>& pairs() const;
 
-  // Whether two simulated colliders may report a trigger overlap at all.
-  static bool Eligible(const Collider2D& a, const Collider2D& b, const LayerMatrix& layers);
-
  private:
   struct State;  // Box2D's tree and the per-collider records, kept out of this header
   static Pair MakePair(Collider2D& x, Collider2D& y);
