@@ -59,8 +59,8 @@ struct TriggerTracker::State {
   // reads two records instead of two colliders, their fixtures and shapes.
   struct Entry {
     Collider2D* collider = nullptr;
-    b2Transform pose;      // the body's transform
-    b2AABB box;            // the shape's exact box
+    b2Transform pose;  // the body's transform
+    b2AABB box;        // the shape's exact box
     const Rigidbody2D* body = nullptr;
     int layer = 0;
     bool trigger = false;
@@ -69,7 +69,7 @@ struct TriggerTracker::State {
     float radius = 0;
     PlacedShape placed;  // a box on its body
     const b2PolygonShape* polygon = nullptr;
-    uint32_t doneIn = 0;  // the pass that tested its pairs
+    uint32_t doneIn = 0;           // the pass that tested its pairs
     std::vector<Link> neighbours;  // proxies whose fat boxes overlap ours
   };
 
@@ -101,7 +101,8 @@ struct TriggerTracker::State {
 
   void Insert(Collider2D& c, const b2AABB& box) {
     int32_t proxy = tree.CreateProxy(box, &c);
-    if (entries.size() <= static_cast<size_t>(proxy)) entries.resize(static_cast<size_t>(proxy) + 1);
+    if (entries.size() <= static_cast<size_t>(proxy))
+      entries.resize(static_cast<size_t>(proxy) + 1);
     Entry& e = At(proxy);
     e = Entry{};
     e.collider = &c;
@@ -204,7 +205,8 @@ struct TriggerTracker::State {
     for (Link& l : e.neighbours) {
       Entry& other = At(l.proxy);
       if (other.doneIn == pass) continue;
-      bool touching = BoxesNear(e.box, other.box) && Eligible(e, other, layers) && Overlap(e, other);
+      bool touching =
+          BoxesNear(e.box, other.box) && Eligible(e, other, layers) && Overlap(e, other);
       if (touching == l.touching) continue;
       l.touching = touching;
       LinkTo(other, proxy)->touching = touching;

@@ -196,7 +196,8 @@ TEST_P(BusySceneTest, TheWholeNotificationSequenceStaysTheSame) {
     for (const std::string& line : TakeEvents()) digest.Add(frame, line);
     digest.pairFrames += static_cast<long long>(world_.triggerPairs().size());
     for (GameObject* o : objects)
-      if (auto* body = o->GetComponent<Rigidbody2D>(); body && body->IsAwake()) ++digest.awakeFrames;
+      if (auto* body = o->GetComponent<Rigidbody2D>(); body && body->IsAwake())
+        ++digest.awakeFrames;
   }
   EXPECT_TRUE(log_.Errors().empty());
   // Taken from the pass as it stood before it became incremental; a change here is a change of
