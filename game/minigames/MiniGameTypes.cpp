@@ -11,6 +11,7 @@
 #include "game/minigames/fruitninja/FruitNinjaTypes.h"
 #include "game/minigames/giftbox/GiftBoxTypes.h"
 #include "game/minigames/path/PathTypes.h"
+#include "game/minigames/runner/RunnerTypes.h"
 #include "game/minigames/scroll/ScrollTypes.h"
 #include "game/minigames/seaboat/SeaBoatTypes.h"
 #include "game/minigames/seagull/SeagullTypes.h"
@@ -28,6 +29,7 @@ void RegisterMiniGameTypes(engine::TypeRegistry& registry) {
   RegisterFruitNinjaTypes(registry);
   RegisterGiftBoxTypes(registry);
   RegisterPathTypes(registry);
+  RegisterRunnerTypes(registry);
   RegisterScrollTypes(registry);
   RegisterSeaBoatTypes(registry);
   RegisterSeagullTypes(registry);

@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/core/TypeRegistry.h"
+
+// The forest chase: the runner and Grandpa along their paths.
+void RegisterRunnerTypes(engine::TypeRegistry& registry);
