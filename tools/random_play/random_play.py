@@ -70,7 +70,7 @@ def discover_starts(content):
         scene = (mission.get("missionScene") or {}).get("scenePath", "")
         if not name or scene not in scenes:
             continue
-        # A mission not built yet names a shared stand-in scene.
+        # Only a scene named after its mission is started as that mission.
         if os.path.splitext(os.path.basename(scene))[0] == name:
             starts.append((name, ["--scene", str(scenes.index(scene))]))
     return starts

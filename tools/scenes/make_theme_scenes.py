@@ -260,25 +260,6 @@ def theme03():
                         theme_controller(title["id"])] + guides}
 
 
-def mission_soon():
-    """Stands in for a mission whose scene is not built yet: the family waves and says it is
-    coming soon; the top panel's back button leaves it like any mission."""
-    faces = [ui.obj("Face%d" % i, [ui.rect((-240 + 120 * i, -60), (100, 100)),
-                                   ui.picture("pictures/ui/character_%s.png" % n)])
-             for i, n in enumerate(("papa", "mama", "masha", "misha", "tobbel"))]
-    canvas = ui.obj("SoonCanvas", [{"type": "Canvas", "sortingOrder": -1},
-                                   {"type": "CanvasScaler", "referenceResolution": [1280, 720],
-                                    "matchWidthOrHeight": 0.5}], [
-        ui.box("Card", (0, 20), (720, 420), "#FFF8E7", 48, outline="#FFB74D"),
-        ui.text("Soon", (0, 120), (640, 100), "", 64, "#FF9800", "TEXT_Soon"),
-        ui.obj("Family", [ui.rect((0, 0), (700, 120)),
-                          {"type": "Animator", "controller": "anim/mission_icon.controller.json"}],
-               faces)])
-    return {"objects": [ui.obj("SoonCamera", [{"type": "Camera", "backgroundColor": "#B3E5FC",
-                                               "depth": 2}], tag="MainCamera",
-                               position=[0, 0, -10]), canvas]}
-
-
 def main():
     for name, comment, builder in (
             ("theme02.json", "The lighthouse: its title screen (harbour, airport, lighthouse) and "
@@ -288,9 +269,6 @@ def main():
         ui.reset_ids()
         write(os.path.join(SCENES, name), comment + " Written by tools/scenes/"
               "make_theme_scenes.py.", builder())
-    ui.reset_ids()
-    write(os.path.join(SCENES, "mission_soon.json"), "A mission that is not built yet.",
-          mission_soon())
 
 
 if __name__ == "__main__":
