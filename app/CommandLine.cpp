@@ -38,6 +38,7 @@ const char* CommandLineHelp() {
          "  --scene N             start with the scene of build index N\n"
          "  --step N, --char N    a mission scene started on its own: first step, character\n"
          "  --debug-overlay       show the developer overlay\n"
+         "  --software-drawing    draw the window's frames in software, not on the graphics card\n"
          "  --help                this text\n";
 }
 
@@ -45,7 +46,8 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
   std::string size;
   std::map<std::string, bool*> flags = {
       {"--help", &out.help}, {"-h", &out.help},         {"--headless", &out.headless},
-      {"--tour", &out.tour}, {"--window", &out.window}, {"--debug-overlay", &out.debugOverlay}};
+      {"--tour", &out.tour}, {"--window", &out.window}, {"--debug-overlay", &out.debugOverlay},
+      {"--software-drawing", &out.softwareDrawing}};
   std::map<std::string, std::string*> texts = {{"--content", &out.contentDir},
                                                {"--data-dir", &out.dataDir},
                                                {"--script", &out.script},

@@ -10,6 +10,7 @@
 #include "app/automation/AutomationSetup.h"
 #include "app/automation/ScriptRunner.h"
 #include "engine/core/Log.h"
+#include "engine/render/HardwareRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/render/WindowRenderBackend.h"
@@ -47,6 +48,19 @@ class WindowScriptInput : public automation::ScriptInput {
   engine::SdlWindow& window_;
 };
 
+// The graphics card draws when SDL's renderer runs on one, unless software drawing is asked for.
+void ChooseDrawing(engine::Engine& engine, engine::SdlWindow& window, const CommandLine& options) {
+  auto* render = engine.GetSystem<engine::RenderSystem>();
+  if (!render) return;
+  if (window.accelerated() && !options.softwareDrawing) {
+    engine::Log::Info("Drawing through the graphics renderer " + window.rendererName());
+    render->SetBackend(std::make_unique<engine::HardwareRenderBackend>(window));
+  } else {
+    engine::Log::Info("Drawing in software, shown through the renderer " + window.rendererName());
+    render->SetBackend(std::make_unique<engine::WindowRenderBackend>(window));
+  }
+}
+
 }  // namespace
 
 bool WindowAvailable() { return engine::SdlWindow::DisplayAvailable(); }
@@ -61,8 +75,7 @@ int RunWindow(const CommandLine& options) {
   }
   GameSession session(options, /*headless=*/false);
   engine::Engine& engine = session.engine();
-  if (auto* render = engine.GetSystem<engine::RenderSystem>())
-    render->SetBackend(std::make_unique<engine::WindowRenderBackend>(window));
+  ChooseDrawing(engine, window, options);
   window.SetPauseHandler([&engine](bool paused) { engine.SetApplicationPaused(paused); });
   if (!session.Start()) return 1;
 
@@ -97,8 +110,7 @@ int RunScriptInWindow(const CommandLine& options) {
   // The fixed clock and silent audio of a headless run keep the run repeatable.
   GameSession session(options, /*headless=*/true);
   engine::Engine& engine = session.engine();
-  if (auto* render = engine.GetSystem<engine::RenderSystem>())
-    render->SetBackend(std::make_unique<engine::WindowRenderBackend>(window));
+  ChooseDrawing(engine, window, options);
   if (!session.Start()) return 1;
   automation::ScriptRunner runner(engine, automation::InputQueueOf(engine));
   automation::InstallAutomation(runner, engine, options.screenshotDir);

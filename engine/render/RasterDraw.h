@@ -20,6 +20,11 @@ struct LineScratch {
   std::vector<Color> color;
 };
 
+// How many times a picture drawn through toLocal is halved so that a screen pixel covers at
+// most about two of its texels (the hardware path picks its textures the same way).
+int PictureDetailLevel(const Affine2D& toLocal, const PictureDraw& picture, const IntRect& region,
+                       bool tiled);
+
 void DrawShape(const Target& target, const Job& job, const ShapeDraw& shape);
 void DrawLine(const Target& target, const Job& job, const LineDraw& line, LineScratch& scratch);
 void DrawPicture(const Target& target, const Job& job, const PictureDraw& picture);

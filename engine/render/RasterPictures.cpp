@@ -68,18 +68,6 @@ float Bilinear(const std::vector<uint8_t>& mask, int w, int h, float sx, float s
           (at(x0, y0 + 1) * (1 - wx) + at(x0 + 1, y0 + 1) * wx) * wy) *
          (1.0f / 255.0f);
 }
-// How many times to halve the picture so that a screen pixel covers at most about two texels
-// of it: drawing a large picture small would otherwise pick scattered texels and shimmer.
-int DetailLevel(const Affine2D& L, const PictureDraw& picture, const IntRect& region, bool tiled) {
-  Vec2 span = tiled ? picture.tileSize : picture.bounds.size();
-  if (span.x <= 0 || span.y <= 0) return 0;
-  float sx = region.w / span.x, sy = region.h / span.y;  // texels per local unit
-  float alongX = std::hypot(L.a * sx, L.b * sy), alongY = std::hypot(L.c * sx, L.d * sy);
-  float footprint = std::max(alongX, alongY);
-  if (!(footprint >= 2)) return 0;
-  return std::min(static_cast<int>(std::floor(std::log2(footprint))), 12);
-}
-
 // The two texels either side of texture coordinate t (0..1 across `count` texels from `first`)
 // and the weight of the second in 1/256: wrapped inside the region when tiled, which keeps the
 // seams between tiles smooth, clamped to it otherwise.
@@ -233,6 +221,18 @@ void DrawPictureFast(const Target& target, const Job& job, const PictureDraw& pi
 }
 }  // namespace
 
+// How many times to halve the picture so that a screen pixel covers at most about two texels
+// of it: drawing a large picture small would otherwise pick scattered texels and shimmer.
+int PictureDetailLevel(const Affine2D& L, const PictureDraw& picture, const IntRect& region, bool tiled) {
+  Vec2 span = tiled ? picture.tileSize : picture.bounds.size();
+  if (span.x <= 0 || span.y <= 0) return 0;
+  float sx = region.w / span.x, sy = region.h / span.y;  // texels per local unit
+  float alongX = std::hypot(L.a * sx, L.b * sy), alongY = std::hypot(L.c * sx, L.d * sy);
+  float footprint = std::max(alongX, alongY);
+  if (!(footprint >= 2)) return 0;
+  return std::min(static_cast<int>(std::floor(std::log2(footprint))), 12);
+}
+
 void DrawPicture(const Target& target, const Job& job, const PictureDraw& picture) {
   const DrawCommand& c = job.command;
   Rect b = picture.bounds;
@@ -253,7 +253,7 @@ void DrawPicture(const Target& target, const Job& job, const PictureDraw& pictur
   bool tiled = picture.tileSize.x > 0 && picture.tileSize.y > 0;
   const Image* image = nullptr;
   if (texture) {
-    int level = DetailLevel(job.toLocal, picture, region, tiled);
+    int level = PictureDetailLevel(job.toLocal, picture, region, tiled);
     image = &texture->Level(level);
     int f = 1 << level;
     region = {region.x / f, region.y / f, std::max(1, region.w / f), std::max(1, region.h / f)};

@@ -111,19 +111,174 @@ Rgba Compose(const Job& job, const ShapeDraw& shape, float outer, float inner) {
   Rgba ring = Shade(shape.outlineColor, std::max(outer - inner, 0.0f), c.emission);
   return {fill.r + ring.r, fill.g + ring.g, fill.b + ring.b, fill.a + ring.a};
 }
+
+bool Touches(const Rgba& c) { return c.a > 0 || c.r > 0 || c.g > 0 || c.b > 0; }
+
+// Pixels that all get one colour (a shape's solid inside, its outline across the top): written
+// directly when opaque; otherwise blended in integers, or through the float blend where the
+// per-pixel pass used it (a glow brighter than its alpha, an outline), so the picture stays the
+// one that pass draws.
+class SolidRun {
+ public:
+  SolidRun(const Rgba& colour, bool present, bool floatBlend)
+      : colour_(colour), present_(present), floatBlend_(floatBlend) {
+    auto byte = [](float v) { return uint8_t(std::min(v, 1.0f) * 255 + 0.5f); };
+    pixel_ = PackPixel(byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a));
+  }
+  bool Is(const Rgba& c) const {
+    return present_ && c.a == colour_.a && c.r == colour_.r && c.g == colour_.g &&
+           c.b == colour_.b;
+  }
+  void Draw(Pixel* row, int from, int to) const {
+    if (PixelA(pixel_) == 255) {
+      std::fill(row + from, row + to, pixel_);
+    } else if (floatBlend_) {
+      for (int x = from; x < to; ++x) Blend(row[x], colour_);
+    } else if (PixelA(pixel_) > 0) {
+      for (int x = from; x < to; ++x) row[x] = BlendPixel(row[x], pixel_);
+    }
+  }
+
+ private:
+  Rgba colour_;
+  Pixel pixel_ = 0;
+  bool present_;
+  bool floatBlend_;
+};
+
+// A row worked out pixel by pixel once and replayed for rows known to look the same: runs of
+// nothing, of the fill, of the outline, and of pixels with their own colours.
+class RowPlan {
+ public:
+  template <class Colour>
+  void Make(int x0, int x1, const SolidRun& fill, const SolidRun& ring, Colour&& colourAt) {
+    runs_.clear();
+    colours_.clear();
+    for (int x = x0; x < x1; ++x) {
+      Rgba c = colourAt(x);
+      Kind kind = !Touches(c) ? Kind::Nothing
+                  : fill.Is(c) ? Kind::Fill
+                  : ring.Is(c) ? Kind::Ring
+                               : Kind::Each;
+      if (kind == Kind::Each) colours_.push_back(c);
+      if (runs_.empty() || runs_.back().kind != kind)
+        runs_.push_back({x, x + 1, kind});
+      else
+        runs_.back().to = x + 1;
+    }
+    made_ = true;
+  }
+  bool made() const { return made_; }
+  void Draw(Pixel* row, const SolidRun& fill, const SolidRun& ring) const {
+    size_t next = 0;
+    for (const Run& run : runs_) {
+      if (run.kind == Kind::Fill) {
+        fill.Draw(row, run.from, run.to);
+      } else if (run.kind == Kind::Ring) {
+        ring.Draw(row, run.from, run.to);
+      } else if (run.kind == Kind::Each) {
+        for (int x = run.from; x < run.to; ++x) Blend(row[x], colours_[next++]);
+      }
+    }
+  }
+
+ private:
+  enum class Kind : uint8_t { Nothing, Fill, Ring, Each };
+  struct Run {
+    int from, to;
+    Kind kind;
+  };
+  std::vector<Run> runs_;
+  std::vector<Rgba> colours_;
+  bool made_ = false;
+};
+
+// Winding number of a closed polygon around p (nonzero inside), as the distance test counts it.
+int Winding(const std::vector<Vec2>& pts, Vec2 p) {
+  int winding = 0;
+  for (size_t i = 0, n = pts.size(); i < n; ++i) {
+    Vec2 a = pts[i], b = pts[(i + 1) % n];
+    float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    if (a.y <= p.y) {
+      if (b.y > p.y && cross > 0) ++winding;
+    } else if (b.y <= p.y && cross < 0) {
+      --winding;
+    }
+  }
+  return winding;
+}
+
+// Polygons: only pixels near an edge need the distance to every edge. Along a row, the pixels
+// within reach of an edge form a few intervals; between them no edge comes close, so the
+// winding rule alone says whether a pixel is solid inside or untouched outside.
+void DrawPolygon(const Target& target, const Job& job, const ShapeDraw& shape) {
+  if (shape.points.size() < 3) return;
+  std::vector<Vec2> screen(shape.points.size());
+  for (size_t i = 0; i < screen.size(); ++i) screen[i] = job.toScreen.Apply(shape.points[i]);
+  Box box = BoxOf(ScreenBounds(Affine2D{}, screen.data(), screen.size()), target, job.clip);
+  const float widthPx = shape.outlineWidth * MeanScale(job.toScreen);
+  auto colourAt = [&](Vec2 p) {
+    float d = PolygonDistance(screen, p);
+    return Compose(job, shape, Coverage(d), Coverage(d + widthPx));
+  };
+  if (job.command.fill.method != FillMethod::None) {
+    Scan(target, box, job.toLocal, &job.command.fill,
+         [&](Vec2 p, Vec2) { return colourAt(p); });
+    return;
+  }
+  // Farther than this from every edge, a pixel is either wholly inside the fill (past the
+  // outline band and its soft edge) or wholly outside; the margin absorbs rounding.
+  const float reach = std::max(widthPx, 0.0f) + 0.5f + 0.01f;
+  const SolidRun fill(Shade(job.command.color, 1, job.command.emission), shape.filled,
+                      job.command.emission.a > 0);
+  box.y0 = std::max(box.y0, target.rowBegin);
+  box.y1 = std::min(box.y1, target.rowEnd);
+  const int h = target.height();
+  std::vector<std::pair<int, int>> near;
+  for (int y = box.y0; y < box.y1; ++y) {
+    const float sy = h - y - 0.5f;
+    near.clear();
+    for (size_t i = 0, n = screen.size(); i < n; ++i) {
+      Vec2 a = screen[i], b = screen[(i + 1) % n];
+      if (sy < std::min(a.y, b.y) - reach || sy > std::max(a.y, b.y) + reach) continue;
+      // The part of the edge within reach of this row, widened by the reach.
+      float lo = std::min(a.x, b.x), hi = std::max(a.x, b.x);
+      float dy = b.y - a.y;
+      if (std::fabs(dy) > 1e-6f) {
+        float t0 = std::clamp((sy - reach - a.y) / dy, 0.0f, 1.0f);
+        float t1 = std::clamp((sy + reach - a.y) / dy, 0.0f, 1.0f);
+        float xa = a.x + (b.x - a.x) * t0, xb = a.x + (b.x - a.x) * t1;
+        lo = std::min(xa, xb);
+        hi = std::max(xa, xb);
+      }
+      int from = std::max(box.x0, static_cast<int>(std::ceil(lo - reach - 0.5f)));
+      int to = std::min(box.x1, static_cast<int>(std::floor(hi + reach - 0.5f)) + 1);
+      if (from < to) near.emplace_back(from, to);
+    }
+    std::sort(near.begin(), near.end());
+    Pixel* row = target.image->row(y);
+    int x = box.x0;
+    auto between = [&](int to) {
+      if (x < to && shape.filled && Winding(screen, {x + 0.5f, sy}) != 0) fill.Draw(row, x, to);
+    };
+    for (size_t k = 0; k < near.size();) {
+      int from = near[k].first, to = near[k].second;
+      for (++k; k < near.size() && near[k].first <= to; ++k) to = std::max(to, near[k].second);
+      between(from);
+      for (int px = std::max(from, x); px < to; ++px) {
+        Rgba c = colourAt({px + 0.5f, sy});
+        if (Touches(c)) Blend(row[px], c);
+      }
+      x = std::max(x, to);
+    }
+    between(box.x1);
+  }
+}
 }  // namespace
 
 void DrawShape(const Target& target, const Job& job, const ShapeDraw& shape) {
   if (shape.kind == ShapeKind::Polygon) {
-    if (shape.points.size() < 3) return;
-    std::vector<Vec2> screen(shape.points.size());
-    for (size_t i = 0; i < screen.size(); ++i) screen[i] = job.toScreen.Apply(shape.points[i]);
-    Box box = BoxOf(ScreenBounds(Affine2D{}, screen.data(), screen.size()), target, job.clip);
-    float widthPx = shape.outlineWidth * MeanScale(job.toScreen);
-    Scan(target, box, job.toLocal, &job.command.fill, [&](Vec2 p, Vec2) {
-      float d = PolygonDistance(screen, p);
-      return Compose(job, shape, Coverage(d), Coverage(d + widthPx));
-    });
+    DrawPolygon(target, job, shape);
     return;
   }
   Rect b = shape.bounds;
@@ -151,33 +306,22 @@ void DrawShape(const Target& target, const Job& job, const ShapeDraw& shape) {
   // border pixels use, so the picture is the one a per-pixel pass would draw.
   Rect outer{{b.min.x - 2 * PixelSize(L).x, b.min.y - 2 * PixelSize(L).y},
              {b.max.x + 2 * PixelSize(L).x, b.max.y + 2 * PixelSize(L).y}};
-  Rgba solid = shape.filled ? Shade(job.command.color, 1, job.command.emission) : Rgba{};
-  Pixel solidPixel = PackPixel(
-      uint8_t(std::min(solid.r, 1.0f) * 255 + 0.5f), uint8_t(std::min(solid.g, 1.0f) * 255 + 0.5f),
-      uint8_t(std::min(solid.b, 1.0f) * 255 + 0.5f), uint8_t(std::min(solid.a, 1.0f) * 255 + 0.5f));
-  // A glow can make a colour brighter than its alpha, which only the float blend clamps.
-  bool glows = job.command.emission.a > 0;
-  auto drawSolid = [&](Pixel* row, int from, int to) {
-    if (glows) {
-      for (int x = from; x < to; ++x) Blend(row[x], solid);
-    } else if (PixelA(solidPixel) == 255) {
-      std::fill(row + from, row + to, solidPixel);
-    } else if (PixelA(solidPixel) > 0) {
-      for (int x = from; x < to; ++x) row[x] = BlendPixel(row[x], solidPixel);
-    }
-  };
-  auto isSolid = [&](const Rgba& c) {
-    return shape.filled && c.a == solid.a && c.r == solid.r && c.g == solid.g && c.b == solid.b;
-  };
-  bool outlined = shape.outlineWidth > 0 && shape.outlineColor.a > 0;
-  Rgba ring = Shade(shape.outlineColor, 1, job.command.emission);
-  auto isRing = [&](const Rgba& c) {
-    return outlined && c.a == ring.a && c.r == ring.r && c.g == ring.g && c.b == ring.b;
-  };
-  auto drawRing = [&](Pixel* row, int from, int to) {
-    for (int x = from; x < to; ++x) Blend(row[x], ring);
-  };
-  auto touches = [](const Rgba& c) { return c.a > 0 || c.r > 0 || c.g > 0 || c.b > 0; };
+  const bool glows = job.command.emission.a > 0;
+  const bool outlined = shape.outlineWidth > 0 && shape.outlineColor.a > 0;
+  const SolidRun solid(Shade(job.command.color, 1, job.command.emission), shape.filled, glows);
+  const SolidRun ring(Shade(shape.outlineColor, 1, job.command.emission), outlined, true);
+  // An upright shape is symmetric about the column through its centre, and along a row its
+  // outline band is one run only around that column: away from it (a turned shape, a row cut by
+  // the screen or a clip) the row may cross the outline, the inside and the outline again.
+  const bool upright = L.b == 0 && L.c == 0;
+  const int axis = static_cast<int>(std::floor(job.toScreen.Apply(center).x));
+  // Rows of an upright rectangle clear of its corners and of the soft edge of its top and bottom
+  // outline all look the same: the first of them is worked out and repeated.
+  const float pixelLocal = std::max(std::fabs(L.a), std::fabs(L.d));
+  const float straightHalf =
+      std::min(half.y - radius, half.y - shape.outlineWidth - 0.5f * pixelLocal) - 0.01f * pixelLocal;
+  const bool repeatsRows = upright && !ellipse && straightHalf > 0;
+  RowPlan middle;
   box.y0 = std::max(box.y0, target.rowBegin);
   box.y1 = std::min(box.y1, target.rowEnd);
   const int h = target.height();
@@ -187,44 +331,47 @@ void DrawShape(const Target& target, const Job& job, const ShapeDraw& shape) {
     int x0 = box.x0, x1 = box.x1;
     if (!RowSpan(L, outer, sy, x0, x1)) continue;
     auto at = [&](int x) { return edge(L.Apply({x + 0.5f, sy})); };
-    auto solidAt = [&](int x) { return isSolid(at(x)); };
-    auto ringAt = [&](int x) { return isRing(at(x)); };
-    auto touchedAt = [&](int x) { return touches(at(x)); };
+    Pixel* row = target.image->row(y);
+    if (repeatsRows && std::fabs(L.d * sy + L.ty - center.y) <= straightHalf) {
+      if (!middle.made()) middle.Make(x0, x1, solid, ring, at);
+      middle.Draw(row, solid, ring);
+      continue;
+    }
+    auto solidAt = [&](int x) { return solid.Is(at(x)); };
+    auto ringAt = [&](int x) { return ring.Is(at(x)); };
+    auto touchedAt = [&](int x) { return Touches(at(x)); };
     auto notSolidAt = [&](int x) { return !solidAt(x); };
     auto notRingAt = [&](int x) { return !ringAt(x); };
     auto untouchedAt = [&](int x) { return !touchedAt(x); };
-    Pixel* row = target.image->row(y);
     auto drawEdge = [&](int from, int to) {
       Vec2 local = L.Apply({from + 0.5f, sy});
       for (int x = from; x < to; ++x, local.x += L.a, local.y += L.b) {
         Rgba c = edge(local);
-        if (touches(c)) Blend(row[x], c);
+        if (Touches(c)) Blend(row[x], c);
       }
     };
-    int middle = x0 + (x1 - x0) / 2;
-    Rgba centre = at(middle);
-    bool core = isSolid(centre);
-    if (core || isRing(centre)) {
+    const bool onAxis = upright && axis >= x0 && axis < x1;
+    int middleX = onAxis ? axis : x0 + (x1 - x0) / 2;
+    Rgba centre = at(middleX);
+    bool core = solid.Is(centre);
+    if (core || (onAxis && ring.Is(centre))) {
       // A solid run (the fill, or across the top or bottom of an outline the outline colour)
       // between the soft edges.
-      int r0 = core ? FirstHolding(x0, middle, ends.run0, solidAt)
-                    : FirstHolding(x0, middle, ends.run0, ringAt);
-      int r1 = core ? FirstHolding(middle + 1, x1, ends.run1, notSolidAt)
-                    : FirstHolding(middle + 1, x1, ends.run1, notRingAt);
+      int r0 = core ? FirstHolding(x0, middleX, ends.run0, solidAt)
+                    : FirstHolding(x0, middleX, ends.run0, ringAt);
+      int r1 = core ? FirstHolding(middleX + 1, x1, ends.run1, notSolidAt)
+                    : FirstHolding(middleX + 1, x1, ends.run1, notRingAt);
       int o0 = FirstHolding(x0, r0, ends.outer0, touchedAt);
       int o1 = FirstHolding(r1, x1, ends.outer1, untouchedAt);
       ends = {o0, r0, r1, o1};
       drawEdge(o0, r0);
-      if (core)
-        drawSolid(row, r0, r1);
-      else
-        drawRing(row, r0, r1);
+      (core ? solid : ring).Draw(row, r0, r1);
       drawEdge(r1, o1);
-    } else if (touches(centre)) {
-      // No solid run on this row (a thin sliver, a soft edge): each side of the middle is one
-      // run of touched pixels.
-      drawEdge(FirstHolding(x0, middle, ends.outer0, touchedAt),
-               FirstHolding(middle, x1, ends.outer1, untouchedAt));
+    } else if (Touches(centre)) {
+      // No solid run found on this row (a thin sliver, a soft edge, an outline away from the
+      // axis): the touched pixels are one run around the middle, drawn pixel by pixel.
+      drawEdge(FirstHolding(x0, middleX, ends.outer0, touchedAt),
+               FirstHolding(middleX, x1, ends.outer1, untouchedAt));
     } else {
       drawEdge(x0, x1);
     }

@@ -48,7 +48,11 @@ bool SdlWindow::Open(const std::string& title, int width, int height, std::strin
     return false;
   }
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = info.flags & SDL_RENDERER_PRESENTVSYNC;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    vsync_ = info.flags & SDL_RENDERER_PRESENTVSYNC;
+    accelerated_ = info.flags & SDL_RENDERER_ACCELERATED;
+    rendererName_ = info.name ? info.name : "";
+  }
   // Touches arrive as touches; the mouse copies SDL makes of them would count them twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   UpdateSize();
@@ -200,6 +204,11 @@ void SdlWindow::Present(const Image& frame) {
   SDL_UpdateTexture(texture_, nullptr, frame.data(), frame.width() * 4);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  FinishFrame();
+}
+
+void SdlWindow::FinishFrame() {
+  if (!renderer_) return;
   // Read back before presenting: afterwards the back buffer's content is undefined.
   if (!capturePath_.empty()) Capture();
   SDL_RenderPresent(renderer_);

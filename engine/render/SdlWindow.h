@@ -45,6 +45,12 @@ class SdlWindow {
 
   // Shows an opaque frame of the drawing surface's size.
   void Present(const Image& frame);
+  // For drawing straight through SDL's renderer: whether it runs on a graphics card, its name,
+  // and the end of a frame drawn into it (read back first when a capture is due, then shown).
+  SDL_Renderer* renderer() const { return renderer_; }
+  bool accelerated() const { return accelerated_; }
+  const std::string& rendererName() const { return rendererName_; }
+  void FinishFrame();
   // The next frame shown is also saved as PNG (read back from the window itself); the result is
   // logged.
   void CaptureNextFrame(std::string path) { capturePath_ = std::move(path); }
@@ -63,6 +69,8 @@ class SdlWindow {
   int textureWidth_ = 0, textureHeight_ = 0;
   int width_ = 0, height_ = 0;  // drawing surface in pixels
   bool vsync_ = false;
+  bool accelerated_ = false;
+  std::string rendererName_;
   bool quitRequested_ = false;
   std::function<void(bool)> onPause_;
   std::map<long long, int> touches_;  // SDL finger -> pointer id

@@ -2,6 +2,8 @@
 // Draws a frame's draw list into an RGBA image in software: anti-aliased shapes, lines,
 // pictures (bilinear, tiled, flipped, filled) and text, blended with premultiplied alpha. The
 // same pixels serve screenshots, headless visual checks and the window.
+#include <functional>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderBackend.h"
@@ -17,7 +19,20 @@ class SoftwareRasterizer {
 
   // Resizes target to the frame's size and draws the frame: each camera's background and the
   // world through it in depth order, then the screen-space commands.
+  // Everything before the last command that paints the whole frame opaquely (a full-screen
+  // backdrop) is left out: it could not show.
   void Render(const DrawList& frame, Image& target) const;
+
+  // Called around each command drawn (its index in the frame's commands; done false before,
+  // true after), for finding what a frame's time goes to. Draws on the calling thread only.
+  using CommandObserver = std::function<void(size_t index, bool done)>;
+  void RenderObserved(const DrawList& frame, Image& target, const CommandObserver& observe) const;
+
+  // Draws one command on its own into `out`, a transparent image of the pixels it can touch in a
+  // frame of width x height (cut by its clip and the frame); left and top place it in the
+  // frame. False when it touches nothing. For drawing paths that cannot express a command.
+  static bool DrawAlone(const DrawCommand& command, const Affine2D& spaceToScreen, int width,
+                        int height, Image& out, int& left, int& top);
 
  private:
   int threads_;

@@ -39,6 +39,16 @@ Image Halve(const Image& src) {
 }
 }  // namespace
 
+bool Texture::opaque() const {
+  std::call_once(opaqueKnown_, [this] {
+    const Pixel* p = image_.data();
+    opaque_ = !image_.empty() &&
+              std::all_of(p, p + size_t(image_.width()) * image_.height(),
+                          [](Pixel q) { return PixelA(q) == 255; });
+  });
+  return opaque_;
+}
+
 const Image& Texture::Level(int level) const {
   if (level <= 0) return image_;
   std::call_once(levelsMade_, [this] {

@@ -27,6 +27,9 @@ class Texture {
   // smallest), so a picture drawn much smaller than its size does not shimmer. Made on first
   // use; safe to ask from several threads.
   const Image& Level(int level) const;
+  // Whether every pixel is fully opaque (worked out on first ask; safe from several threads):
+  // such a picture covering the frame hides everything drawn before it.
+  bool opaque() const;
 
   static std::shared_ptr<Texture> Placeholder(std::string name);
 
@@ -37,6 +40,8 @@ class Texture {
   uint64_t id_;
   mutable std::once_flag levelsMade_;
   mutable std::vector<Image> levels_;  // halvings 1, 2, ...
+  mutable std::once_flag opaqueKnown_;
+  mutable bool opaque_ = false;
 };
 
 // A rectangle of a texture with a pivot and a scale: pixelsPerUnit texture pixels make one
