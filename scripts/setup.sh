@@ -11,8 +11,9 @@ packages=(
   fonts-dejavu-core
   python3                        # the random-input play test
   clang-14 libclang-rt-14-dev    # the fuzz targets (scripts/fuzz.sh): clang and libFuzzer
-  # One play-through runs in a real window under a virtual X display.
-  xvfb xauth
+  # Play-throughs run in a real window under a virtual X display, drawn by Mesa's software GL
+  # through SDL's renderer.
+  xvfb xauth libgl1-mesa-dri libglx-mesa0
 )
 # Regenerating voices, sounds, title cards and emoji pictures only (docs/content-audio.md,
 # tools/art/emoji.py); the committed content does not need them.

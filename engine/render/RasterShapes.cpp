@@ -193,37 +193,29 @@ class RowPlan {
   bool made_ = false;
 };
 
-// Winding number of a closed polygon around p (nonzero inside), as the distance test counts it.
-int Winding(const std::vector<Vec2>& pts, Vec2 p) {
-  int winding = 0;
-  for (size_t i = 0, n = pts.size(); i < n; ++i) {
-    Vec2 a = pts[i], b = pts[(i + 1) % n];
-    float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-    if (a.y <= p.y) {
-      if (b.y > p.y && cross > 0) ++winding;
-    } else if (b.y <= p.y && cross < 0) {
-      --winding;
-    }
-  }
-  return winding;
+// Squared distance from p to the segment a-b.
+float SegmentDistance2(Vec2 a, Vec2 b, Vec2 p) {
+  Vec2 ab = b - a, ap = p - a;
+  float len2 = ab.SqrLength();
+  float t = len2 > 0 ? std::clamp(Vec2::Dot(ap, ab) / len2, 0.0f, 1.0f) : 0.0f;
+  return (ap - ab * t).SqrLength();
 }
 
-// Polygons: only pixels near an edge need the distance to every edge. Along a row, the pixels
-// within reach of an edge form a few intervals; between them no edge comes close, so the
-// winding rule alone says whether a pixel is solid inside or untouched outside.
+// Polygons: only pixels near an edge need a distance, and only to the edges near them. Along a
+// row, the pixels within reach of an edge form a few intervals; between them no edge comes
+// close, so the winding rule alone says whether a pixel is solid inside or untouched outside.
+// The winding comes from where the edges cross the row: those to the right of a pixel count,
+// upward ones +1 and downward ones -1, as the distance test's winding counts them.
 void DrawPolygon(const Target& target, const Job& job, const ShapeDraw& shape) {
   if (shape.points.size() < 3) return;
   std::vector<Vec2> screen(shape.points.size());
   for (size_t i = 0; i < screen.size(); ++i) screen[i] = job.toScreen.Apply(shape.points[i]);
   Box box = BoxOf(ScreenBounds(Affine2D{}, screen.data(), screen.size()), target, job.clip);
   const float widthPx = shape.outlineWidth * MeanScale(job.toScreen);
-  auto colourAt = [&](Vec2 p) {
-    float d = PolygonDistance(screen, p);
-    return Compose(job, shape, Coverage(d), Coverage(d + widthPx));
-  };
+  auto colourAt = [&](float d) { return Compose(job, shape, Coverage(d), Coverage(d + widthPx)); };
   if (job.command.fill.method != FillMethod::None) {
     Scan(target, box, job.toLocal, &job.command.fill,
-         [&](Vec2 p, Vec2) { return colourAt(p); });
+         [&](Vec2 p, Vec2) { return colourAt(PolygonDistance(screen, p)); });
     return;
   }
   // Farther than this from every edge, a pixel is either wholly inside the fill (past the
@@ -234,16 +226,25 @@ void DrawPolygon(const Target& target, const Job& job, const ShapeDraw& shape) {
   box.y0 = std::max(box.y0, target.rowBegin);
   box.y1 = std::min(box.y1, target.rowEnd);
   const int h = target.height();
-  std::vector<std::pair<int, int>> near;
+  struct Near {
+    int from, to;
+    size_t edge;
+  };
+  std::vector<Near> near;
+  std::vector<std::pair<float, int>> crossings;  // x, +1 up / -1 down
+  const size_t n = screen.size();
   for (int y = box.y0; y < box.y1; ++y) {
     const float sy = h - y - 0.5f;
     near.clear();
-    for (size_t i = 0, n = screen.size(); i < n; ++i) {
+    crossings.clear();
+    for (size_t i = 0; i < n; ++i) {
       Vec2 a = screen[i], b = screen[(i + 1) % n];
+      float dy = b.y - a.y;
+      if ((a.y <= sy && b.y > sy) || (b.y <= sy && a.y > sy))
+        crossings.emplace_back(a.x + (sy - a.y) * (b.x - a.x) / dy, a.y <= sy ? 1 : -1);
       if (sy < std::min(a.y, b.y) - reach || sy > std::max(a.y, b.y) + reach) continue;
       // The part of the edge within reach of this row, widened by the reach.
       float lo = std::min(a.x, b.x), hi = std::max(a.x, b.x);
-      float dy = b.y - a.y;
       if (std::fabs(dy) > 1e-6f) {
         float t0 = std::clamp((sy - reach - a.y) / dy, 0.0f, 1.0f);
         float t1 = std::clamp((sy + reach - a.y) / dy, 0.0f, 1.0f);
@@ -253,20 +254,38 @@ void DrawPolygon(const Target& target, const Job& job, const ShapeDraw& shape) {
       }
       int from = std::max(box.x0, static_cast<int>(std::ceil(lo - reach - 0.5f)));
       int to = std::min(box.x1, static_cast<int>(std::floor(hi + reach - 0.5f)) + 1);
-      if (from < to) near.emplace_back(from, to);
+      if (from < to) near.push_back({from, to, i});
     }
-    std::sort(near.begin(), near.end());
+    std::sort(near.begin(), near.end(), [](const Near& p, const Near& q) { return p.from < q.from; });
+    std::sort(crossings.begin(), crossings.end());
+    // Walking right, crossings fall behind: the winding is what is still ahead.
+    int ahead = 0;
+    for (const auto& c : crossings) ahead += c.second;
+    size_t passed = 0;
+    auto windingAt = [&](float px) {
+      while (passed < crossings.size() && crossings[passed].first <= px)
+        ahead -= crossings[passed++].second;
+      return ahead;
+    };
     Pixel* row = target.image->row(y);
     int x = box.x0;
     auto between = [&](int to) {
-      if (x < to && shape.filled && Winding(screen, {x + 0.5f, sy}) != 0) fill.Draw(row, x, to);
+      if (x < to && shape.filled && windingAt(x + 0.5f) != 0) fill.Draw(row, x, to);
     };
     for (size_t k = 0; k < near.size();) {
-      int from = near[k].first, to = near[k].second;
-      for (++k; k < near.size() && near[k].first <= to; ++k) to = std::max(to, near[k].second);
+      const size_t first = k;
+      int from = near[k].from, to = near[k].to;
+      for (++k; k < near.size() && near[k].from <= to; ++k) to = std::max(to, near[k].to);
       between(from);
       for (int px = std::max(from, x); px < to; ++px) {
-        Rgba c = colourAt({px + 0.5f, sy});
+        const Vec2 p{px + 0.5f, sy};
+        float best = reach * reach;
+        for (size_t e = first; e < k; ++e)
+          if (px >= near[e].from && px < near[e].to)
+            best = std::min(best, SegmentDistance2(screen[near[e].edge],
+                                                   screen[(near[e].edge + 1) % n], p));
+        float d = std::sqrt(best);
+        Rgba c = colourAt(windingAt(p.x) != 0 ? -d : d);
         if (Touches(c)) Blend(row[px], c);
       }
       x = std::max(x, to);

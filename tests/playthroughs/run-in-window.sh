@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Plays one script in a real window under a virtual X display (xvfb-run, from scripts/setup.sh)
-# and headless, and compares every screenshot the window run took with the headless one.
+# and headless, and compares every screenshot the window run took with the headless one. The
+# window must have drawn through the graphics renderer (Mesa's software GL under Xvfb), not
+# fallen back to software drawing: its screenshots are then what the card drew, read back.
 set -euo pipefail
 game="$1"; compare="$2"; out="$3"; script="$4"
 rm -rf "$out"
@@ -16,7 +18,11 @@ fi
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_VIDEODRIVER=x11 \
   xvfb-run -a -s "-screen 0 1280x720x24" \
   "$game" --window --seed 7 --lang en --script "$script" --data-dir "$out/data.window" \
-  --screenshot-dir "$out/window"
+  --screenshot-dir "$out/window" | tee "$out/window.log"
+if ! grep -q "Drawing through the graphics renderer" "$out/window.log"; then
+  echo "the window did not draw through the graphics renderer (Mesa's GL: scripts/setup.sh)" >&2
+  exit 1
+fi
 shots=0
 for shot in "$out"/window/*.png; do
   shots=$((shots + 1))
