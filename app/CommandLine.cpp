@@ -44,10 +44,13 @@ const char* CommandLineHelp() {
 
 bool ParseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
   std::string size;
-  std::map<std::string, bool*> flags = {
-      {"--help", &out.help}, {"-h", &out.help},         {"--headless", &out.headless},
-      {"--tour", &out.tour}, {"--window", &out.window}, {"--debug-overlay", &out.debugOverlay},
-      {"--software-drawing", &out.softwareDrawing}};
+  std::map<std::string, bool*> flags = {{"--help", &out.help},
+                                        {"-h", &out.help},
+                                        {"--headless", &out.headless},
+                                        {"--tour", &out.tour},
+                                        {"--window", &out.window},
+                                        {"--debug-overlay", &out.debugOverlay},
+                                        {"--software-drawing", &out.softwareDrawing}};
   std::map<std::string, std::string*> texts = {{"--content", &out.contentDir},
                                                {"--data-dir", &out.dataDir},
                                                {"--script", &out.script},

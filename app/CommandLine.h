@@ -11,11 +11,11 @@ namespace brightway {
 struct CommandLine {
   bool help = false;
   bool headless = false;
-  bool tour = false;          // headless: a short scripted look at the game
-  bool window = false;        // a script or the tour drives a real window instead
+  bool tour = false;             // headless: a short scripted look at the game
+  bool window = false;           // a script or the tour drives a real window instead
   bool softwareDrawing = false;  // the window shows frames drawn in software, not by the GPU
-  bool debugOverlay = false;  // the developer overlay
-  int frames = -1;            // headless: stop after this many frames (-1: until quit)
+  bool debugOverlay = false;     // the developer overlay
+  int frames = -1;               // headless: stop after this many frames (-1: until quit)
   int scene = engine::SceneManager::kStartSceneBuildIndex;  // build index to start with
   int scenarioStep = -1;  // a mission scene started on its own: its first step
   int character = -1;     // ... and the active character

@@ -71,8 +71,7 @@ MissionOptions ParseMissionOptions(int argc, char** argv) {
     auto [ptr, error] = std::from_chars(text, end, *target);
     if (error != std::errc() || ptr != end) usage();
   }
-  if (o.scene < 0 || o.frames < 1 || o.warmup < 0 || o.threads < 1 || o.threads > 64 ||
-      o.costs < 0)
+  if (o.scene < 0 || o.frames < 1 || o.warmup < 0 || o.threads < 1 || o.threads > 64 || o.costs < 0)
     usage();
   return o;
 }

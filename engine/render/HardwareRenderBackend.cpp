@@ -31,7 +31,9 @@ SDL_BlendMode PremultipliedBlend() {
 
 SDL_Color Premultiplied(const Color& c) {
   float a = std::clamp(c.a, 0.0f, 1.0f);
-  auto byte = [a](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * a * 255 + 0.5f); };
+  auto byte = [a](float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * a * 255 + 0.5f);
+  };
   return {byte(c.r), byte(c.g), byte(c.b), static_cast<Uint8>(a * 255 + 0.5f)};
 }
 
@@ -440,7 +442,8 @@ struct HardwareRenderBackend::Impl {
       if (picture.flipX) fu0 = 1 - fu0, fu1 = 1 - fu1;
       if (picture.flipY) fv0 = 1 - fv0, fv1 = 1 - fv1;
       float u0 = (region.x + fu0 * region.w) / iw, u1 = (region.x + fu1 * region.w) / iw;
-      float v0 = (region.y + (1 - fv0) * region.h) / ih, v1 = (region.y + (1 - fv1) * region.h) / ih;
+      float v0 = (region.y + (1 - fv0) * region.h) / ih,
+            v1 = (region.y + (1 - fv1) * region.h) / ih;
       Quad(Vertex(toScreen.Apply(local.min), tint, {u0, v0}),
            Vertex(toScreen.Apply({local.max.x, local.min.y}), tint, {u1, v0}),
            Vertex(toScreen.Apply(local.max), tint, {u1, v1}),

@@ -223,7 +223,8 @@ void DrawPictureFast(const Target& target, const Job& job, const PictureDraw& pi
 
 // How many times to halve the picture so that a screen pixel covers at most about two texels
 // of it: drawing a large picture small would otherwise pick scattered texels and shimmer.
-int PictureDetailLevel(const Affine2D& L, const PictureDraw& picture, const IntRect& region, bool tiled) {
+int PictureDetailLevel(const Affine2D& L, const PictureDraw& picture, const IntRect& region,
+                       bool tiled) {
   Vec2 span = tiled ? picture.tileSize : picture.bounds.size();
   if (span.x <= 0 || span.y <= 0) return 0;
   float sx = region.w / span.x, sy = region.h / span.y;  // texels per local unit

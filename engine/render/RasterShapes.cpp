@@ -126,8 +126,7 @@ class SolidRun {
     pixel_ = PackPixel(byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a));
   }
   bool Is(const Rgba& c) const {
-    return present_ && c.a == colour_.a && c.r == colour_.r && c.g == colour_.g &&
-           c.b == colour_.b;
+    return present_ && c.a == colour_.a && c.r == colour_.r && c.g == colour_.g && c.b == colour_.b;
   }
   void Draw(Pixel* row, int from, int to) const {
     if (PixelA(pixel_) == 255) {
@@ -156,7 +155,7 @@ class RowPlan {
     colours_.clear();
     for (int x = x0; x < x1; ++x) {
       Rgba c = colourAt(x);
-      Kind kind = !Touches(c) ? Kind::Nothing
+      Kind kind = !Touches(c)  ? Kind::Nothing
                   : fill.Is(c) ? Kind::Fill
                   : ring.Is(c) ? Kind::Ring
                                : Kind::Each;
@@ -256,7 +255,8 @@ void DrawPolygon(const Target& target, const Job& job, const ShapeDraw& shape) {
       int to = std::min(box.x1, static_cast<int>(std::floor(hi + reach - 0.5f)) + 1);
       if (from < to) near.push_back({from, to, i});
     }
-    std::sort(near.begin(), near.end(), [](const Near& p, const Near& q) { return p.from < q.from; });
+    std::sort(near.begin(), near.end(),
+              [](const Near& p, const Near& q) { return p.from < q.from; });
     std::sort(crossings.begin(), crossings.end());
     // Walking right, crossings fall behind: the winding is what is still ahead.
     int ahead = 0;
@@ -282,8 +282,8 @@ void DrawPolygon(const Target& target, const Job& job, const ShapeDraw& shape) {
         float best = reach * reach;
         for (size_t e = first; e < k; ++e)
           if (px >= near[e].from && px < near[e].to)
-            best = std::min(best, SegmentDistance2(screen[near[e].edge],
-                                                   screen[(near[e].edge + 1) % n], p));
+            best = std::min(
+                best, SegmentDistance2(screen[near[e].edge], screen[(near[e].edge + 1) % n], p));
         float d = std::sqrt(best);
         Rgba c = colourAt(windingAt(p.x) != 0 ? -d : d);
         if (Touches(c)) Blend(row[px], c);
@@ -338,7 +338,8 @@ void DrawShape(const Target& target, const Job& job, const ShapeDraw& shape) {
   // outline all look the same: the first of them is worked out and repeated.
   const float pixelLocal = std::max(std::fabs(L.a), std::fabs(L.d));
   const float straightHalf =
-      std::min(half.y - radius, half.y - shape.outlineWidth - 0.5f * pixelLocal) - 0.01f * pixelLocal;
+      std::min(half.y - radius, half.y - shape.outlineWidth - 0.5f * pixelLocal) -
+      0.01f * pixelLocal;
   const bool repeatsRows = upright && !ellipse && straightHalf > 0;
   RowPlan middle;
   box.y0 = std::max(box.y0, target.rowBegin);

@@ -80,10 +80,10 @@ Rect LocalExtent(const DrawCommand& c) {
   std::vector<Vec2> corners;
   for (const TextGlyph& g : text.glyphs) {
     const Font::Glyph& glyph = font->GetGlyph(g.codepoint, text.pixelSize);
-    corners.push_back({g.pen.x + glyph.left * text.scale,
-                       g.pen.y + (glyph.top - glyph.height) * text.scale});
-    corners.push_back({g.pen.x + (glyph.left + glyph.width) * text.scale,
-                       g.pen.y + glyph.top * text.scale});
+    corners.push_back(
+        {g.pen.x + glyph.left * text.scale, g.pen.y + (glyph.top - glyph.height) * text.scale});
+    corners.push_back(
+        {g.pen.x + (glyph.left + glyph.width) * text.scale, g.pen.y + glyph.top * text.scale});
   }
   return around(corners, 0);
 }

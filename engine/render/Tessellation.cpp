@@ -17,7 +17,9 @@ float SignedArea(const std::vector<Vec2>& p) {
   return area * 0.5f;
 }
 
-float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vec2 o, Vec2 a, Vec2 b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 // Triangles fanning from the first point: enough for convex contours.
 std::vector<uint32_t> Fan(size_t count) {
@@ -131,7 +133,8 @@ std::vector<uint32_t> TriangulatePolygon(const std::vector<Vec2>& points) {
     }
     if (!clipped) break;
   }
-  for (size_t i = 1; i + 1 < left.size(); ++i) out.insert(out.end(), {left[0], left[i], left[i + 1]});
+  for (size_t i = 1; i + 1 < left.size(); ++i)
+    out.insert(out.end(), {left[0], left[i], left[i + 1]});
   return out;
 }
 

@@ -11,9 +11,9 @@
 namespace engine {
 
 struct ShapeMesh {
-  std::vector<Vec2> outer;    // the shape's edge, counter-clockwise
-  std::vector<Vec2> inner;    // the outline's inner edge, point for point with outer (outlined)
-  std::vector<uint32_t> fill; // triangles over the points of the filled contour
+  std::vector<Vec2> outer;     // the shape's edge, counter-clockwise
+  std::vector<Vec2> inner;     // the outline's inner edge, point for point with outer (outlined)
+  std::vector<uint32_t> fill;  // triangles over the points of the filled contour
   // The fill covers `inner` when the shape is outlined, `outer` otherwise.
 };
 

@@ -42,9 +42,8 @@ Image Halve(const Image& src) {
 bool Texture::opaque() const {
   std::call_once(opaqueKnown_, [this] {
     const Pixel* p = image_.data();
-    opaque_ = !image_.empty() &&
-              std::all_of(p, p + size_t(image_.width()) * image_.height(),
-                          [](Pixel q) { return PixelA(q) == 255; });
+    opaque_ = !image_.empty() && std::all_of(p, p + size_t(image_.width()) * image_.height(),
+                                             [](Pixel q) { return PixelA(q) == 255; });
   });
   return opaque_;
 }

@@ -69,9 +69,17 @@ std::vector<ShapeCase> Cases() {
       {"turned steep", Box({80, 22}, 0, 8), 70},
       {"ellipse outlined", Oval({90, 50}, 7)},
       {"turned ellipse outlined", Oval({90, 30}, 9), 25},
-      {"cut by a clip", Box({70, 40}, 12, 8), 0, {1, 1}, {0.9f, 0.3f, 0.1f, 1},
+      {"cut by a clip",
+       Box({70, 40}, 12, 8),
+       0,
+       {1, 1},
+       {0.9f, 0.3f, 0.1f, 1},
        Rect{{150, 20}, {230, 150}}},
-      {"ellipse cut by a clip", Oval({90, 50}, 9), 0, {1, 1}, {0.9f, 0.3f, 0.1f, 1},
+      {"ellipse cut by a clip",
+       Oval({90, 50}, 9),
+       0,
+       {1, 1},
+       {0.9f, 0.3f, 0.1f, 1},
        Rect{{10, 40}, {100, 150}}},
       {"star", Polygon(Star(5, 70, 28))},
       {"star outlined and turned", Polygon(Star(6, 70, 35), 5), 17},
@@ -81,9 +89,9 @@ std::vector<ShapeCase> Cases() {
 }
 
 DrawCommand& Add(DrawList& list, const ShapeCase& c) {
-  DrawCommand& command =
-      list.Add({DrawSpace::Screen}, Affine2D::Compose({kWidth / 2.0f, kHeight / 2.0f}, c.rotation, c.scale),
-               c.color, c.shape);
+  DrawCommand& command = list.Add(
+      {DrawSpace::Screen}, Affine2D::Compose({kWidth / 2.0f, kHeight / 2.0f}, c.rotation, c.scale),
+      c.color, c.shape);
   command.clip = c.clip;
   return command;
 }
@@ -163,13 +171,15 @@ TEST(ShapeSpansTest, FullFrameOpaqueBackdropHidesOnlyWhatItCovers) {
     list.Add({DrawSpace::Screen}, {}, c.color, c.backdrop);
     list.Add({DrawSpace::Screen}, {}, {0, 0, 1, 1}, Box({10, 10}));
     list.Sort();
-    std::vector<size_t> expected = c.hides ? std::vector<size_t>{2, 3}
-                                           : std::vector<size_t>{0, 1, 2, 3};
+    std::vector<size_t> expected =
+        c.hides ? std::vector<size_t>{2, 3} : std::vector<size_t>{0, 1, 2, 3};
     EXPECT_EQ(Drawn(list), expected);
   }
 }
 
-float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vec2 o, Vec2 a, Vec2 b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 bool InTriangles(const std::vector<Vec2>& points, const std::vector<uint32_t>& triangles, Vec2 p) {
   for (size_t k = 0; k + 2 < triangles.size(); k += 3) {
@@ -238,7 +248,9 @@ TEST(ShapeSpansTest, EarsCutAConcavePolygonOfEitherWindingIntoItsArea) {
     ASSERT_EQ(triangles.size(), 3 * (points.size() - 2));
     float area = 0, expected = 0;
     for (size_t k = 0; k < triangles.size(); k += 3)
-      area += std::fabs(Cross(points[triangles[k]], points[triangles[k + 1]], points[triangles[k + 2]])) / 2;
+      area += std::fabs(
+                  Cross(points[triangles[k]], points[triangles[k + 1]], points[triangles[k + 2]])) /
+              2;
     for (size_t i = 0; i < points.size(); ++i)
       expected += Cross({0, 0}, points[i], points[(i + 1) % points.size()]) / 2;
     EXPECT_NEAR(area, std::fabs(expected), 1e-2f * std::fabs(expected));
