@@ -21,7 +21,7 @@ struct ShapeCase {
   float rotation = 0;
   Vec2 scale{1, 1};
   Color color{0.9f, 0.3f, 0.1f, 1};
-  std::optional<Rect> clip;  // screen pixels
+  std::optional<Rect> clip = std::nullopt;  // screen pixels
 };
 
 ShapeDraw Box(Vec2 half, float radius = 0, float outline = 0, bool filled = true) {
@@ -147,7 +147,8 @@ TEST(ShapeSpansTest, FullFrameOpaqueBackdropHidesOnlyWhatItCovers) {
     return DrawPayload{p};
   };
   const Rect frame{{0, 0}, {kWidth, kHeight}};
-  const Rect short_{{1, 0}, {kWidth, kHeight}};
+  ShapeDraw aPixelShort = Box({kWidth, kHeight});
+  aPixelShort.bounds.min = {1, 0};
   struct Case {
     const char* name;
     DrawPayload backdrop;
@@ -155,7 +156,7 @@ TEST(ShapeSpansTest, FullFrameOpaqueBackdropHidesOnlyWhatItCovers) {
     bool hides;
   } cases[] = {
       {"opaque rectangle", Box({kWidth, kHeight}), {1, 1, 1, 1}, true},
-      {"rectangle a pixel short", ShapeDraw{ShapeKind::Rect, short_}, {1, 1, 1, 1}, false},
+      {"rectangle a pixel short", aPixelShort, {1, 1, 1, 1}, false},
       {"nearly opaque rectangle", Box({kWidth, kHeight}), {1, 1, 1, 0.99f}, false},
       {"rounded rectangle", Box({kWidth, kHeight}, 30), {1, 1, 1, 1}, false},
       {"opaque picture", picture(opaque, frame), {1, 1, 1, 1}, true},
