@@ -87,6 +87,22 @@ std::vector<Vec2> InsetPolygon(const std::vector<Vec2>& p, float inset) {
   }
   return out;
 }
+// Points of the edge that repeat the one before (where a rounded end meets the next, on a
+// capsule) go, with their partners on the inner edge: a repeated point has no direction, and the
+// soft edge worked out around it would fold the fill over itself.
+void DropRepeatedPoints(ShapeMesh& mesh) {
+  std::vector<Vec2> outer, inner;
+  const size_t n = mesh.outer.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Vec2 p = mesh.outer[i];
+    const Vec2 last = outer.empty() ? mesh.outer[n - 1] : outer.back();
+    if ((p - last).SqrLength() <= 1e-12f * std::max(1.0f, p.SqrLength())) continue;
+    outer.push_back(p);
+    if (!mesh.inner.empty()) inner.push_back(mesh.inner[i]);
+  }
+  mesh.outer = std::move(outer);
+  mesh.inner = std::move(inner);
+}
 }  // namespace
 
 int QuarterSegments(float radiusLocal, float pixelsPerUnit) {
@@ -147,6 +163,8 @@ ShapeMesh TessellateShape(const ShapeDraw& shape, int segments) {
     if (shape.points.size() < 3) return mesh;
     mesh.outer = shape.points;
     if (SignedArea(mesh.outer) < 0) std::reverse(mesh.outer.begin(), mesh.outer.end());
+    DropRepeatedPoints(mesh);
+    if (mesh.outer.size() < 3) return {};
     if (outlined) mesh.inner = InsetPolygon(mesh.outer, w);
     mesh.fill = TriangulatePolygon(mesh.outer);
     return mesh;
@@ -161,6 +179,7 @@ ShapeMesh TessellateShape(const ShapeDraw& shape, int segments) {
     mesh.outer = RoundedRectContour(shape.bounds, radius, 0, segments);
     if (outlined) mesh.inner = RoundedRectContour(shape.bounds, radius, w, segments);
   }
+  DropRepeatedPoints(mesh);
   mesh.fill = Fan(mesh.outer.size());
   return mesh;
 }

@@ -63,6 +63,7 @@ std::vector<ShapeCase> Cases() {
       {"rectangle", Box({70, 40})},
       {"rounded outlined", Box({70, 40}, 16, 6)},
       {"outline only", Box({70, 40}, 10, 5, false)},
+      {"capsule", Box({70, 20}, 20, 4)},
       {"translucent", Box({70, 40}, 8), 0, {1, 1}, {0.2f, 0.8f, 0.4f, 0.5f}},
       {"stretched rounded", Box({30, 20}, 10, 4), 0, {2.5f, 1.2f}},
       {"turned outlined", Box({80, 22}, 6, 8), 30},
@@ -215,6 +216,9 @@ TEST(ShapeSpansTest, MeshesCoverWhatTheRasterizerFills) {
     Add(list, c);
     Image image;
     SoftwareRasterizer().Render(list, image);
+    // Each edge point has a direction of its own for the soft edge: none repeats the last.
+    for (size_t i = 0; i < mesh.outer.size(); ++i)
+      EXPECT_NE(mesh.outer[i], mesh.outer[(i + 1) % mesh.outer.size()]) << "point " << i;
     const bool outlined = shape.outlineWidth > 0;
     const std::vector<Vec2>& filled = outlined ? mesh.inner : mesh.outer;
     const Pixel fill = PremultipliedPixel(c.color), ring = PremultipliedPixel(shape.outlineColor);
