@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/ContactHandler2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 // Counts trigger entries, so the figure shows that the physics load really happened.
 long long g_triggerEnters = 0;
-class TriggerCounter : public engine::Component {
+class TriggerCounter : public engine::Component, public engine::ContactHandler2D {
  public:
   void OnTriggerEnter2D(engine::Collider2D&) override { ++g_triggerEnters; }
 };

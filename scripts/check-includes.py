@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""Fails when a C++ file includes a project header its area may not use, or when game files
-include each other in a circle (a file pair counts as one; inside one mini-game family its
-components may know each other).
+"""Fails when a C++ file includes a project header its area may not use, forward-declares a
+type defined in such a header, or when game files include each other in a circle (a file pair
+counts as one; inside one mini-game family its components may know each other).
 
 Every target sees the repository root, so the compiler alone would let the engine include the
 game, or core include an area built on it. The table below is the layering: an area may include
 its own headers and those of the areas listed for it; anything not listed is refused.
-Run from anywhere: scripts/check-includes.py
+Run from anywhere: scripts/check-includes.py [CHECKOUT]
 """
 import os
 import re
@@ -53,6 +53,22 @@ RULES["game/minigames/MiniGameTypes"] = ENGINE + ["game/minigames"]
 RULES["app"] = ENGINE + ["game", "app"]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+# A class or struct defined (a body follows) or only declared (`class Camera;`).
+DEFINITION = re.compile(r'^\s*(?:template\s*<[^;{]*>\s*)?(?:class|struct)\s+(\w+)\s*(?:final\s*)?'
+                        r'(?::(?!:)[^;{()]*)?\{', re.MULTILINE)
+DECLARATION = re.compile(r'^\s*(?:template\s*<[^;{]*>\s*)?(?:class|struct)\s+(\w+)\s*;',
+                         re.MULTILINE)
+
+# Forward declarations the check lets pass, and why: the reflection core names the object model
+# only through pointers and references it passes on. A deferred reference's setter receives the
+# resolved GameObject, a load context carries the AssetStore it reads from, and
+# TypeInfo::CallOnObject takes the GameObject whose component it calls. Taking them out means
+# type-erasing interfaces every codec and loader uses, a change of its own.
+DECLARATION_EXCEPTIONS = {
+    ("engine/core/LoadContext.h", "GameObject"),
+    ("engine/core/LoadContext.h", "AssetStore"),
+    ("engine/core/Reflection.h", "GameObject"),
+}
 
 
 def area_of(path):
@@ -125,18 +141,36 @@ def circles(graph):
 
 
 def main():
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    # A checkout to look at may be named (an older tree, to compare); this one by default.
+    root = (os.path.abspath(sys.argv[1]) if len(sys.argv) > 1
+            else os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     files = subprocess.run(["git", "-C", root, "ls-files", "--cached", "--others",
                             "--exclude-standard", "*.h", "*.cpp"],
                            check=True, capture_output=True, text=True).stdout.split()
     problems = []
     graph = {}
+    texts = {}
     for path in files:
         full = os.path.join(root, path)
-        if not os.path.exists(full):
-            continue
-        with open(full, encoding="utf-8") as f:
-            text = f.read()
+        if os.path.exists(full):
+            with open(full, encoding="utf-8") as f:
+                texts[path] = f.read()
+    # Which project headers define each class name.
+    defined_in = {}
+    for path, text in texts.items():
+        if path.endswith(".h") and path.startswith(("engine/", "game/", "app/")):
+            for match in DEFINITION.finditer(text):
+                defined_in.setdefault(match.group(1), set()).add(path)
+    for path, text in texts.items():
+        for match in DECLARATION.finditer(text):
+            name = match.group(1)
+            headers = defined_in.get(name, set()) - {path}
+            if not headers or (path, name) in DECLARATION_EXCEPTIONS:
+                continue  # a type from outside the project, or one let pass above
+            if not any(allowed(path, header) for header in headers):
+                line = text.count("\n", 0, match.start(1)) + 1
+                problems.append(f"{path}:{line}: may not forward-declare {name} "
+                                f"(from {', '.join(sorted(headers))})")
         for match in INCLUDE.finditer(text):
             header = match.group(1)
             if not header.startswith(("engine/", "game/", "app/")):

@@ -17,7 +17,6 @@ class GameObject;
 class Transform;
 class Engine;
 class TypeInfo;
-class Collider2D;
 
 class Component : public Reflected {
  public:
@@ -64,12 +63,7 @@ class Component : public Reflected {
   // Pointer callbacks; HandlesPointer tells the event system which ones this component takes.
   virtual bool HandlesPointer(PointerEventKind /*kind*/) const { return false; }
   virtual void OnPointer(PointerEventKind /*kind*/, PointerEventData& /*data*/) {}
-
-  // Physics notifications carry the other collider.
-  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
-  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
-  virtual void OnCollisionEnter2D(Collider2D& /*other*/) {}
-  virtual void OnCollisionExit2D(Collider2D& /*other*/) {}
+  // Physics contacts reach components that also derive from engine::ContactHandler2D.
 
  private:
   friend class GameObject;

@@ -37,8 +37,8 @@ struct PointerEventData {
   Handle<GameObject> pressObject;  // the object under the pointer at the press
   Handle<GameObject> pressTarget;  // the object that took the press (down, else click handler)
   Handle<GameObject> dragTarget;   // the object that takes this pointer's drag
-  Handle<Camera> pressCamera;      // camera of the press hit
-  Handle<Camera> eventCamera;      // camera of the current hit
+  Handle<Component> pressCamera;   // camera of the press hit
+  Handle<Component> eventCamera;   // camera of the current hit
   std::vector<Handle<GameObject>> hovered;  // the hover target and its ancestors
 
   int clickCount = 0;      // presses on the same target in quick succession, this one included

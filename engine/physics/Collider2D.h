@@ -2,7 +2,8 @@
 // The base of the 2D colliders. A collider belongs to the nearest enabled Rigidbody2D on its own
 // object or above it and moves with it; without one it is static and follows its transform.
 // Solid colliders collide; triggers only report overlaps (OnTriggerEnter2D/OnTriggerExit2D to
-// the components of both objects), for every pair where at least one side has a Rigidbody2D.
+// the ContactHandler2D components of both objects), for every pair where at least one side has a
+// Rigidbody2D.
 #include <cstdint>
 
 #include "engine/core/Component.h"

@@ -3,11 +3,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactHandler2D.h"
 
 namespace engine {
 
 namespace {
-using Callback = void (Component::*)(Collider2D&);
+using Callback = void (ContactHandler2D::*)(Collider2D&);
 
 struct Target {
   Callback callback;
@@ -17,15 +18,15 @@ struct Target {
 Target TargetOf(PhysicsEventKind kind) {
   switch (kind) {
     case PhysicsEventKind::TriggerEnter:
-      return {&Component::OnTriggerEnter2D, "OnTriggerEnter2D"};
+      return {&ContactHandler2D::OnTriggerEnter2D, "OnTriggerEnter2D"};
     case PhysicsEventKind::TriggerExit:
-      return {&Component::OnTriggerExit2D, "OnTriggerExit2D"};
+      return {&ContactHandler2D::OnTriggerExit2D, "OnTriggerExit2D"};
     case PhysicsEventKind::CollisionEnter:
-      return {&Component::OnCollisionEnter2D, "OnCollisionEnter2D"};
+      return {&ContactHandler2D::OnCollisionEnter2D, "OnCollisionEnter2D"};
     case PhysicsEventKind::CollisionExit:
       break;
   }
-  return {&Component::OnCollisionExit2D, "OnCollisionExit2D"};
+  return {&ContactHandler2D::OnCollisionExit2D, "OnCollisionExit2D"};
 }
 }  // namespace
 
@@ -54,18 +55,26 @@ void PhysicsEventQueue::DeliverTo(PhysicsEventKind kind, const Handle<Collider2D
   // hears that this one left.
   GameObject& object = own->gameObject();
   if (!object.activeInHierarchy() || object.IsDestroying()) return;
-  std::vector<Handle<Component>> receivers;
-  receivers.reserve(object.components().size());
-  for (auto& c : object.components()) receivers.emplace_back(c.get());
+  // Only components that take contacts hear them; the handler pointer is used while its
+  // component's handle still reads it alive.
+  struct Receiver {
+    Handle<Component> component;
+    ContactHandler2D* handler;
+  };
+  std::vector<Receiver> receivers;
+  for (auto& c : object.components())
+    if (auto* handler = dynamic_cast<ContactHandler2D*>(c.get()))
+      receivers.push_back({Handle<Component>(c.get()), handler});
+  if (receivers.empty()) return;
   Target target = TargetOf(kind);
   Engine& engine = own->engine();
-  for (auto& h : receivers) {
+  for (auto& r : receivers) {
     // A callback may deactivate either object or destroy a component; look again each time.
     Collider2D* o = other.Get();
     if (!self || !o || !object.activeInHierarchy() || object.IsDestroying()) return;
-    Component* c = h.Get();
+    Component* c = r.component.Get();
     if (!c || !c->isActiveAndEnabled() || c->IsDestroying()) continue;
-    engine.Guard(*c, target.name, [&] { (c->*target.callback)(*o); });
+    engine.Guard(*c, target.name, [&] { (r.handler->*target.callback)(*o); });
   }
 }
 

@@ -6,10 +6,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/ContactHandler2D.h"
 
 namespace Master::Theme02::Mission05 {
 
-class Airplane : public engine::Component {
+class Airplane : public engine::Component, public engine::ContactHandler2D {
  public:
   static void Describe(engine::TypeBuilder<Airplane>& b);
   static constexpr const char* Thunder = "Thunder";

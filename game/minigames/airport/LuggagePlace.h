@@ -4,11 +4,14 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/ContactHandler2D.h"
 #include "game/foundation/SingleInstance.h"
 
 namespace Master::Theme02::Mission05 {
 
-class LuggagePlace : public engine::Component, public GameFoundation::SingleInstance<LuggagePlace> {
+class LuggagePlace : public engine::Component,
+                     public GameFoundation::SingleInstance<LuggagePlace>,
+                     public engine::ContactHandler2D {
  public:
   static void Describe(engine::TypeBuilder<LuggagePlace>& b);
 

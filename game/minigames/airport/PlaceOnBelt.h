@@ -2,10 +2,11 @@
 // The drop area on the check-in belt: set while a suitcase lies over it.
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/ContactHandler2D.h"
 
 namespace Master::Theme02::Mission05 {
 
-class PlaceOnBelt : public engine::Component {
+class PlaceOnBelt : public engine::Component, public engine::ContactHandler2D {
  public:
   static void Describe(engine::TypeBuilder<PlaceOnBelt>& b);
   bool isHere = false;

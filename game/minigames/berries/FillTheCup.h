@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactHandler2D.h"
 
 class FillTheCup : public engine::Component {
  public:
@@ -35,7 +36,7 @@ class FillTheCup : public engine::Component {
 };
 
 // Added to every drop: the drop vanishes when it touches destroyWall.
-class DestroyOnTouch : public engine::Component {
+class DestroyOnTouch : public engine::Component, public engine::ContactHandler2D {
  public:
   static void Describe(engine::TypeBuilder<DestroyOnTouch>& b);
   engine::Handle<engine::GameObject> destroyWall;

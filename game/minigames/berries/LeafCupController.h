@@ -5,9 +5,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/ContactHandler2D.h"
 #include "engine/render/Camera.h"
 
-class LeafCupController : public engine::Component {
+class LeafCupController : public engine::Component, public engine::ContactHandler2D {
  public:
   static void Describe(engine::TypeBuilder<LeafCupController>& b);
   static constexpr const char* WaterDropTag = "waterdrop";

@@ -3,8 +3,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/ContactHandler2D.h"
 
-class BubbleTriggerDetector : public engine::Component {
+class BubbleTriggerDetector : public engine::Component, public engine::ContactHandler2D {
  public:
   static void Describe(engine::TypeBuilder<BubbleTriggerDetector>& b);
   static constexpr const char* PlayerTag = "Player";

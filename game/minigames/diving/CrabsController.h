@@ -9,9 +9,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/ContactHandler2D.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
-class CrabsController : public engine::Component {
+class CrabsController : public engine::Component, public engine::ContactHandler2D {
  public:
   static void Describe(engine::TypeBuilder<CrabsController>& b);
   static constexpr const char* PlayerTag = "Player";

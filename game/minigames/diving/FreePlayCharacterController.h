@@ -8,10 +8,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/ContactHandler2D.h"
 #include "engine/render/Camera.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
-class FreePlayCharacterController : public engine::Component {
+class FreePlayCharacterController : public engine::Component, public engine::ContactHandler2D {
  public:
   static void Describe(engine::TypeBuilder<FreePlayCharacterController>& b);
   static constexpr const char* CrabTag = "divingCrab";

@@ -3,8 +3,9 @@
 // its life time.
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/ContactHandler2D.h"
 
-class OctopusController : public engine::Component {
+class OctopusController : public engine::Component, public engine::ContactHandler2D {
  public:
   static void Describe(engine::TypeBuilder<OctopusController>& b);
   static constexpr const char* PlayerTag = "Player";

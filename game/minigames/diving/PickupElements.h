@@ -5,8 +5,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/ContactHandler2D.h"
 
-class PickupElements : public engine::Component {
+class PickupElements : public engine::Component, public engine::ContactHandler2D {
  public:
   static void Describe(engine::TypeBuilder<PickupElements>& b);
   static constexpr const char* PlayerTag = "Player";

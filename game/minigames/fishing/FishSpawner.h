@@ -6,8 +6,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/ContactHandler2D.h"
 
-class FishSpawner : public engine::Component {
+class FishSpawner : public engine::Component, public engine::ContactHandler2D {
  public:
   static void Describe(engine::TypeBuilder<FishSpawner>& b);
 

@@ -3,9 +3,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/ContactHandler2D.h"
 #include "game/minigames/fishing/FishingPoleController.h"
 
-class HookCatchFish : public engine::Component {
+class HookCatchFish : public engine::Component, public engine::ContactHandler2D {
  public:
   static void Describe(engine::TypeBuilder<HookCatchFish>& b);
   engine::Handle<FishingPoleController> pole;

@@ -6,12 +6,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/ContactHandler2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace ForestBoat {
 
-class FloatingObject : public engine::Component {
+class FloatingObject : public engine::Component, public engine::ContactHandler2D {
  public:
   static void Describe(engine::TypeBuilder<FloatingObject>& b);
   static constexpr const char* FinishTag = "Finish";

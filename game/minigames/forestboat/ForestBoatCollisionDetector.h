@@ -3,10 +3,11 @@
 // things tagged "notDetected" (fish, the banks) do not count.
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/ContactHandler2D.h"
 
 namespace ForestBoat {
 
-class ForestBoatCollisionDetector : public engine::Component {
+class ForestBoatCollisionDetector : public engine::Component, public engine::ContactHandler2D {
  public:
   static void Describe(engine::TypeBuilder<ForestBoatCollisionDetector>& b);
   static constexpr const char* notDetectedTag = "notDetected";

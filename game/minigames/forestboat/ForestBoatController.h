@@ -12,13 +12,14 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/ContactHandler2D.h"
 #include "game/characters/SpineCharacterStateController.h"
 #include "game/core/EventSubscriptions.h"
 #include "game/minigames/forestboat/ForestBoatCollisionDetector.h"
 
 namespace ForestBoat {
 
-class ForestBoatController : public engine::Component {
+class ForestBoatController : public engine::Component, public engine::ContactHandler2D {
  public:
   static void Describe(engine::TypeBuilder<ForestBoatController>& b);
   static constexpr const char* notDetectedTag = "notDetected";

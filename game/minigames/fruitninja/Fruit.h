@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/ContactHandler2D.h"
 
 namespace engine {
 class GameObject;
@@ -12,7 +13,7 @@ class GameObject;
 
 namespace FruitNinja {
 
-class Fruit : public engine::Component {
+class Fruit : public engine::Component, public engine::ContactHandler2D {
  public:
   static constexpr const char* kBladeTag = "Player";
   static void Describe(engine::TypeBuilder<Fruit>& b);

@@ -7,11 +7,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/ContactHandler2D.h"
 #include "engine/render/SpriteRenderer.h"
 
 class PathController;
 
-class PathPoint : public engine::Component {
+class PathPoint : public engine::Component, public engine::ContactHandler2D {
  public:
   static void Describe(engine::TypeBuilder<PathPoint>& b);
 

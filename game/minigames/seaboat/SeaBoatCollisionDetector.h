@@ -2,10 +2,11 @@
 // A trigger area beside the boat that tells whether the lane it watches is free.
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/ContactHandler2D.h"
 
 namespace SeaBoatTraveling {
 
-class SeaBoatCollisionDetector : public engine::Component {
+class SeaBoatCollisionDetector : public engine::Component, public engine::ContactHandler2D {
  public:
   static void Describe(engine::TypeBuilder<SeaBoatCollisionDetector>& b);
 

@@ -12,13 +12,14 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/ContactHandler2D.h"
 #include "engine/render/SortingGroup.h"
 #include "game/core/EventSubscriptions.h"
 #include "game/minigames/seaboat/SeaBoatCollisionDetector.h"
 
 namespace SeaBoatTraveling {
 
-class SeaBoatController : public engine::Component {
+class SeaBoatController : public engine::Component, public engine::ContactHandler2D {
  public:
   static void Describe(engine::TypeBuilder<SeaBoatController>& b);
 

@@ -10,10 +10,11 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/ContactHandler2D.h"
 
 namespace SeaBoatTraveling {
 
-class SpawnObjectsCreator : public engine::Component {
+class SpawnObjectsCreator : public engine::Component, public engine::ContactHandler2D {
  public:
   struct Obstacles {
     engine::Handle<engine::GameObject> SpwanPosition;

@@ -7,9 +7,10 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/ContactHandler2D.h"
 #include "game/characters/SpineCharacterStateController.h"
 
-class SeagullController : public engine::Component {
+class SeagullController : public engine::Component, public engine::ContactHandler2D {
  public:
   static void Describe(engine::TypeBuilder<SeagullController>& b);
   static constexpr const char* BiteState = "bite";

@@ -8,12 +8,13 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/ContactHandler2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiImage.h"
 #include "game/minigames/snowman/RollingSize.h"
 
-class SnowballRolling : public engine::Component {
+class SnowballRolling : public engine::Component, public engine::ContactHandler2D {
  public:
   static void Describe(engine::TypeBuilder<SnowballRolling>& b);
 

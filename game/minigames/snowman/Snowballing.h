@@ -7,11 +7,12 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/ContactHandler2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/UiImage.h"
 #include "game/minigames/snowman/RollingSize.h"
 
-class Snowballing : public engine::Component {
+class Snowballing : public engine::Component, public engine::ContactHandler2D {
  public:
   static void Describe(engine::TypeBuilder<Snowballing>& b);
 

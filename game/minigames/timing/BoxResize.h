@@ -4,9 +4,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/ContactHandler2D.h"
 #include "game/minigames/timing/PendulumController.h"
 
-class BoxResize : public engine::Component {
+class BoxResize : public engine::Component, public engine::ContactHandler2D {
  public:
   static void Describe(engine::TypeBuilder<BoxResize>& b);
 

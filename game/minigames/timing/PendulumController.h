@@ -10,9 +10,10 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/ContactHandler2D.h"
 #include "engine/render/SpriteRenderer.h"
 
-class PendulumController : public engine::Component {
+class PendulumController : public engine::Component, public engine::ContactHandler2D {
  public:
   static void Describe(engine::TypeBuilder<PendulumController>& b);
   static constexpr const char* kResetZoneTag = "sliderBounds";

@@ -5,9 +5,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/ContactHandler2D.h"
 #include "game/foundation/CoreLibrary.h"
 
-class AreaDetector : public engine::Component {
+class AreaDetector : public engine::Component, public engine::ContactHandler2D {
  public:
   static void Describe(engine::TypeBuilder<AreaDetector>& b);
   static constexpr const char* Any = "Any";

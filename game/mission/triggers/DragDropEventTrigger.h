@@ -11,12 +11,13 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactHandler2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/mission/triggers/AdditionalEventsTrigger.h"
 #include "game/mission/triggers/OnDropTrigger.h"
 
-class DragDropEventTrigger : public engine::Component {
+class DragDropEventTrigger : public engine::Component, public engine::ContactHandler2D {
  public:
   static void Describe(engine::TypeBuilder<DragDropEventTrigger>& b);
 

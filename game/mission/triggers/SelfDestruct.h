@@ -7,8 +7,9 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactHandler2D.h"
 
-class SelfDestruct : public engine::Component {
+class SelfDestruct : public engine::Component, public engine::ContactHandler2D {
  public:
   static void Describe(engine::TypeBuilder<SelfDestruct>& b);
   static constexpr const char* PlayerTag = "Player";

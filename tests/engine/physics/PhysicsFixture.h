@@ -9,6 +9,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/ContactHandler2D.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -18,7 +19,7 @@ namespace physics_test {
 
 // Writes every physics notification of its object as "Self trigger-enter Other" into a list,
 // and runs an optional reaction afterwards.
-class ContactLog : public engine::Component {
+class ContactLog : public engine::Component, public engine::ContactHandler2D {
  public:
   static void Describe(engine::TypeBuilder<ContactLog>&) {}
   std::vector<std::string>* lines = nullptr;

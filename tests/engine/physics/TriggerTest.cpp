@@ -2,6 +2,7 @@
 // callbacks that change the world while they are told.
 #include <stdexcept>
 
+#include "engine/physics/ContactHandler2D.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 using namespace engine;
@@ -203,7 +204,7 @@ TEST_F(PhysicsTest, CallbacksMayChangeTheWorldWhileTheyAreTold) {
   EXPECT_FALSE(coin->activeInHierarchy());
 }
 
-class Thrower : public Component {
+class Thrower : public Component, public engine::ContactHandler2D {
  public:
   void OnTriggerEnter2D(Collider2D&) override { throw std::runtime_error("boom"); }
 };
