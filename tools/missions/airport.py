@@ -25,7 +25,7 @@ EMOJI = {
     "shopping": "1f6cd", "lotion": "1f9f4", "milk": "1f37c", "shirt": "1f455", "teddy": "1f9f8",
     "books": "1f4da", "shoe": "1f45f", "airplane": "2708", "departure": "1f6eb",
 }
-REWARDS = {"t2_airport_suitcase": "1f9f3", "t2_airport_passport": "1f6c2",
+REWARDS = {"t2_airport_suitcase": "1f9f3", "t2_airport_passport": "1f4d5",
            "t2_airport_ticket": "1f3ab"}
 
 DAD_LOOK = "suitcase"

@@ -2,12 +2,19 @@
 """Draws the pictures the catalogue and the start scene name: theme backgrounds, mission icons,
 reward stickers, the open mark and the character portraits of the bottom panel.
 
+It draws only what no other generator owns: a mission icon that a theme's generator renders from
+emoji (tools/theme01) is left alone, and reward stickers only for the missions whose generator
+draws no reward pictures of its own (STICKER_MISSIONS), and only those the catalogue names.
+
 Friendly rounded shapes in the palette of the family (Papa blue, Mama red, Masha yellow, Misha
 green, Tobbel brown). Needs Debian's python3-pil and the DejaVu fonts.
 
   tools/scenes/make_pictures.py
 """
+import json
 import os
+import re
+import sys
 
 from PIL import Image, ImageDraw, ImageFont
 
@@ -31,6 +38,9 @@ MISSIONS = [
     ("t3_timing", (255, 179, 0), "✦"),
 ]
 STICKER_SHAPES = ["star", "heart", "ball"]
+# Missions whose reward pictures are still these stickers: every other mission's generator renders
+# its own (tools/missions/), and they must not be drawn over.
+STICKER_MISSIONS = {"t3_chase"}
 
 
 def font(size):
@@ -163,13 +173,33 @@ def winter(d):
         d.polygon(((x + 35, 200), (x + 52, 205), (x + 35, 210)), fill=(255, 112, 67, 255))
 
 
+def catalogue_sprites():
+    """The pictures the catalogue's reward items show."""
+    with open(os.path.join(ROOT, "content", "configs", "RootConfig.json"), encoding="utf-8") as f:
+        text = re.sub(r"^\s*//.*$", "", f.read(), flags=re.M)
+    return {r["itemUnlockSprite"] for r in json.loads(text)["gameSettings"]["rewardItems"]}
+
+
+def icons_drawn_elsewhere():
+    """The mission icons a theme's own generator renders."""
+    for folder in ("missions", "theme01"):
+        sys.path.insert(0, os.path.join(ROOT, "tools", folder))
+    import room  # noqa: E402  tools/theme01/room.py
+    return set(room.ICONS)
+
+
 def main():
     for name, colour in CHARACTERS:
         portrait(name, colour)
+    sprites = catalogue_sprites()
+    own_icons = icons_drawn_elsewhere()
     for mission_id, colour, symbol in MISSIONS:
-        mission_icon(mission_id, colour, symbol)
+        if mission_id not in own_icons:
+            mission_icon(mission_id, colour, symbol)
         for n in (1, 2, 3):
-            sticker(mission_id, n, colour)
+            if mission_id in STICKER_MISSIONS and \
+                    "pictures/rewards/%s_%d.png" % (mission_id, n) in sprites:
+                sticker(mission_id, n, colour)
     open_mark()
     rate_star()
     background("theme01_background.png", (179, 229, 252), (139, 195, 74), home)
