@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/foundation/DataEncoder.h"
+#include "game/services/AnalyticsServices.h"
 
 namespace brightway {
 
@@ -31,6 +32,7 @@ GameSession::GameSession(const CommandLine& options, bool headless)
   device_ = std::make_unique<engine::DeviceServices>(DeviceSettingsFor(options, headless));
   engine::DeviceServices::SetCurrent(device_.get());
   GameFoundation::DataEncoder::SetDataFolder(dataFolder_.path());
+  Core::Services::AnalyticsServices::SetDataFolder(dataFolder_.path());
 
   engine::EngineOptions engineOptions;
   if (!options.contentDir.empty()) engineOptions.contentDir = options.contentDir;

@@ -24,6 +24,7 @@
 #include "game/mission/AnimatorStateEvent.h"
 #include "game/mission/MissionAnimatorController.h"
 #include "game/mission/MissionAudioSourceController.h"
+#include "game/mission/MissionStandIn.h"
 #include "game/mission/behaviours/AudioBehaviours.h"
 #include "game/mission/behaviours/ParameterBehaviours.h"
 #include "game/mission/behaviours/ScenarioBehaviours.h"
@@ -44,6 +45,8 @@
 #include "game/mission/triggers/SelfDestruct.h"
 #include "game/mission/triggers/TappingControl.h"
 #include "game/mission/triggers/VerticalSwipeZone.h"
+#include "game/services/AnalyticsEventManager.h"
+#include "game/services/LocalAdNetworkView.h"
 #include "game/ui/buttons/UIButton.h"
 #include "game/ui/buttons/UIButtonEvent.h"
 #include "game/ui/panels/UICharacterIconController.h"
@@ -71,6 +74,8 @@ void RegisterGameTypes() {
   r.Register<GameFoundation::RuntimeUpdate>("RuntimeUpdate");
   r.Register<Tools::DebugGameManager>("DebugGameManager");
   r.Register<AudioController>("AudioController");
+  r.Register<AnalyticsEventManager>("AnalyticsEventManager");
+  r.Register<LocalAdNetworkView>("LocalAdNetworkView");
   r.Register<Localization::LocalizationManager>("LocalizationManager");
   r.Register<Localization::Components::LocalizedTextComponent>("LocalizedTextComponent");
   r.Register<Localization::Components::LocalizedImageComponent>("LocalizedImageComponent");
@@ -79,6 +84,7 @@ void RegisterGameTypes() {
   r.Register<Localization::Components::LocalizedElementsActivator>("LocalizedElementsActivator");
   // Mission scenario framework.
   r.Register<MissionAnimatorController>("MissionAnimatorController");
+  r.Register<MissionStandIn>("MissionStandIn");
   r.Register<MissionAudioSourceController>("MissionAudioSourceController");
   r.Register<AnimatorBannerControl>("AnimatorBannerControl");
   r.Register<AnimatorExitState>("AnimatorExitState");

@@ -45,12 +45,15 @@ REFLECTION_CORE = ["engine/core/Json.h", "engine/core/LoadContext.h", "engine/co
 for core_file in ["engine/core/FieldCodec", "engine/core/LoadContext", "engine/core/Reflection"]:
     RULES[core_file] = REFLECTION_CORE
 RULES["game/foundation"] = ENGINE
+# The service adapters stand on the engine's values and files only.
+RULES["sdk"] = ["engine/core", "engine/platform", "sdk"]
 for subsystem in GAME_SUBSYSTEMS:
     RULES[subsystem] = ENGINE + ["game/foundation"] + GAME_SUBSYSTEMS
+RULES["game/services"] = RULES["game/services"] + ["sdk"]
 # The registration lists see every component they register.
 RULES["game/GameTypes"] = ENGINE + ["game"]
 RULES["game/minigames/MiniGameTypes"] = ENGINE + ["game/minigames"]
-RULES["app"] = ENGINE + ["game", "app"]
+RULES["app"] = ENGINE + ["sdk", "game", "app"]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 # A class or struct defined (a body follows) or only declared (`class Camera;`).

@@ -133,6 +133,12 @@ bool GameSettings::SetCaptionsOnOff() {
   GamePrefs().SetInt("captions", on ? 1 : 0);
   return on;
 }
+bool GameSettings::ShareStatisticsOn() { return GamePrefs().GetInt("shareStatistics", 1) != 0; }
+bool GameSettings::SetShareStatisticsOnOff() {
+  bool on = !ShareStatisticsOn();
+  GamePrefs().SetInt("shareStatistics", on ? 1 : 0);
+  return on;
+}
 
 bool GameSettings::GetCharacterAccess(int index) const {
   return index >= 0 && index < static_cast<int>(playableCharacters.size());

@@ -54,6 +54,9 @@ class GameSettings {
   // The parents' captions switch, kept under "captions"; off until turned on.
   static bool CaptionsOn();
   static bool SetCaptionsOnOff();
+  // The parents' "share statistics" switch, kept under "shareStatistics"; on until turned off.
+  static bool ShareStatisticsOn();
+  static bool SetShareStatisticsOnOff();
   bool GetCharacterAccess(int index) const;
   void SaveActiveCharacter(ThemeDataSettings& theme, int characterIndex);
   bool GetAvailableReward(const std::string& missionID) const;

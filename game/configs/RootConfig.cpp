@@ -67,7 +67,7 @@ void RootConfig::InitializeFrom(const engine::Json& document, const std::string&
   } else {
     for (auto it = document.begin(); it != document.end(); ++it)
       if (it.key() != "gameSettings" && it.key() != "localizationData" &&
-          it.key() != "snowmansData")
+          it.key() != "snowmansData" && it.key() != "advertisement")
         ctx.Error(engine::JsonPathChild("", it.key()), "unknown key '" + it.key() + "'");
     ReadSection(document, "gameSettings", config->gameSettings, ctx,
                 [](GameSettings& settings, engine::LoadContext& at, const std::string& path) {
@@ -75,6 +75,7 @@ void RootConfig::InitializeFrom(const engine::Json& document, const std::string&
                 });
     ReadSection(document, "localizationData", config->localizationData, ctx);
     ReadSection(document, "snowmansData", config->snowmansData, ctx);
+    ReadSection(document, "advertisement", config->advertisement, ctx);
   }
   Install(std::move(config));
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "game/configs/AdvertisementSettings.h"
 #include "game/configs/GameSettings.h"
 #include "game/configs/SnowmansData.h"
 #include "game/localization/LocalizationData.h"
@@ -15,6 +16,7 @@ class RootConfig {
   GameSettings gameSettings;
   Localization::LocalizationData localizationData;
   SnowmansData snowmansData;  // the winter yard's built snowmen
+  AdvertisementSettings advertisement;
 
   static RootConfig* Instance() { return instance_.get(); }
   // Loads "RootConfig" (configs/RootConfig.json through the asset store). Broken pieces are

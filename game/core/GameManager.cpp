@@ -13,8 +13,10 @@
 #include "game/foundation/Dbg.h"
 #include "game/foundation/GameTrace.h"
 #include "game/foundation/RuntimeUpdate.h"
+#include "game/services/AdvMonoSingleton.h"
 #include "game/services/AdvertisementsManager.h"
 #include "game/services/FirebaseAnalyticEvents.h"
+#include "game/services/GameProgressSource.h"
 #include "game/ui/screens/UIScreenSettings.h"
 
 namespace Main {
@@ -109,6 +111,29 @@ void GameManager::OnCreate() {
   Configs::RootConfig::Initialize();
   if (auto* s = Settings()) s->LoadingGameData();
   SetBlackScreen(false);
+  InstallProgressSource();
+}
+
+void GameManager::InstallProgressSource() {
+  Core::Services::GameProgressSource source;
+  source.currentThemeName = []() -> std::optional<std::string> {
+    auto* gm = Instance();
+    auto* theme = gm ? gm->GetCurrentTheme() : nullptr;
+    if (!theme) return std::nullopt;
+    return theme->themeName;
+  };
+  source.currentMissionName = []() -> std::optional<std::string> {
+    auto* gm = Instance();
+    auto* mission = gm ? gm->GetCurrentMission() : nullptr;
+    if (!mission) return std::nullopt;
+    return mission->GetMissionName();
+  };
+  source.activeCharacterName = []() -> std::string {
+    auto* gm = Instance();
+    auto* s = Settings();
+    return s ? s->GetCharacterName(gm ? gm->GetActiveCharacterIndex() : 0) : std::string();
+  };
+  Core::Services::GameProgressSource::Install(std::move(source));
 }
 
 void GameManager::OnEnable() {
@@ -157,8 +182,12 @@ void GameManager::OnApplicationPause(bool pauseStatus) {
 
 void GameManager::RunGame() {
   GameFoundation::DebugOutput::AddMessage("GameManager.RunGame");
-  if (!Configs::GameSettings::AdvertisementBlocked)
+  if (!Configs::GameSettings::AdvertisementBlocked) {
     AdvertisementsManager::Initialize([] { AdvertisementsManager::CreateAndLoadInterstitialAd(); });
+    // The ad network learns of every pause and resume of the application.
+    onApplicationPause =
+        &Core::Services::AdvertisementService::AdvMonoSingleton::OnApplicationPause;
+  }
   ChangeScreenState(State::Loading);
   SetBool(screen_Title_Background, cameraOnId_, false);
   auto* s = Settings();

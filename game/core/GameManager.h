@@ -114,6 +114,8 @@ class GameManager : public engine::Component, public GameFoundation::SingleInsta
 
  private:
   void RunGame();
+  // Tells the analytics senders where the current theme, mission and character come from.
+  static void InstallProgressSource();
   void ChangeScreenState(CoreLibrary::ScreenState state);
   void SetScreenStateToLumako();
   void SetScreenStateToMissionOutro();
@@ -165,6 +167,7 @@ class GameManager : public engine::Component, public GameFoundation::SingleInsta
   double loadingTimeCounter = 0;
   engine::Handle<engine::Scene> themeScene_;
   engine::Handle<engine::Scene> missionScene_;
+  bool missionIsStandIn_ = false;  // the loaded mission scene stands in for one not built yet
   // One loading or unloading routine at a time: a second request while one runs is refused.
   engine::RoutineHandle sceneRoutine_;
 

@@ -7,6 +7,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/foundation/Dbg.h"
+#include "game/mission/MissionStandIn.h"
 #include "game/services/AdvertisementsManager.h"
 #include "game/ui/popups/UIPopupWindowMissionLoading.h"
 #include "game/ui/screens/UIScreenThemeLoading.h"
@@ -179,6 +180,7 @@ engine::Routine GameManager::LoadMissionRoutine(Configs::MissionDataSettings* mi
     DeselectMission();
     co_return;
   }
+  missionIsStandIn_ = MissionStandIn::In(*missionScene_.Get());
   double due = loadingTimeCounter + voiceLength;
   while (RealTime() < due) co_await engine::NextFrame();
   SetTrigger(_openedPopupWindow, closeId_);
@@ -237,6 +239,14 @@ void GameManager::AfterMissionUnloaded(bool isAbort) {
       break;
     case Theme::none:
       break;
+  }
+  if (missionIsStandIn_) {
+    // A mission not built yet was not played: nothing is marked, a first run stays without
+    // advertisements, and none is shown for it.
+    missionIsStandIn_ = false;
+    if (!isAbort) Open_PopupWindow_Mission_End();
+    DeselectMission();
+    return;
   }
   if (Configs::GameSettings::AdvertisementBlocked) {
     Configs::GameSettings::AdvertisementBlocked = false;

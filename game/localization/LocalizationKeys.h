@@ -22,7 +22,7 @@ enum class Language : int { RU = 0, EN = 1 };
   X(TEXT_ParentGate_Element3) X(TEXT_ParentGate_Element4) X(TEXT_ParentGate_Element5)            \
   X(TEXT_ParentGate_PushTheButton) X(TEXT_ParentGate_ThereIsAnAdvertisingInThisGame) X(TEXT_Rate) \
   X(TEXT_Soon) X(TEXT_WeAreVeryHappy) X(TEXT_Yes) X(TEXT_YouReceivedItem)                        \
-  X(TEXT_DownloadNewGame) X(TEXT_NewMission)
+  X(TEXT_DownloadNewGame) X(TEXT_NewMission) X(TEXT_Advertisement) X(TEXT_ShareStatistics)
 
 #define BW_KEY_IMAGE_MEMBERS(X)                                                                  \
   X(none) X(IMAGE_MorrowkinLogo) X(IMAGE_Brightway) X(IMAGE_DozeDorivaziza)                      \

@@ -116,10 +116,12 @@ def settings(children):
     params = [{"name": "Roll", "type": "bool"},
               {"name": "MusicOn", "type": "bool", "default": True},
               {"name": "SoundOn", "type": "bool", "default": True},
-              {"name": "CaptionsOn", "type": "bool", "default": False}]
+              {"name": "CaptionsOn", "type": "bool", "default": False},
+              {"name": "StatisticsOn", "type": "bool", "default": True}]
     layers = [switch_layer("Music", "MusicOn", "MusicButton/Off"),
               switch_layer("Sound", "SoundOn", "SoundButton/Off"),
-              switch_layer("Captions", "CaptionsOn", "CaptionsButton/Off"), roll]
+              switch_layer("Captions", "CaptionsOn", "CaptionsButton/Off"),
+              switch_layer("Statistics", "StatisticsOn", "StatisticsButton/Off"), roll]
     return open_close(children, panel="", extra_params=params, extra_layers=layers)
 
 

@@ -198,6 +198,52 @@ def captions_switch(pos, size):
     return node
 
 
+def statistics_switch(pos):
+    """The parents' "share statistics" switch: while it is off, no usage event leaves the game."""
+    call = dict(target=ref("settingsScreen"), component="UIScreenSettings",
+                op="Button_StatisticsOnOff")
+    return button("StatisticsButton", pos, (330, 80), PURPLE,
+                  {"type": "UIButtonEvent", "OnPushButton": [call]}, [
+                      obj("Chart", [rect((-128, 0), (56, 56))], [
+                          box("Bar%d" % i, (-18 + 18 * i, -14 + 7 * i), (12, 20 + 14 * i),
+                              "#FFFFFF", 3) for i in range(3)]),
+                      text("Label", (30, 0), (250, 70), "", 26, "#FFFFFF", "TEXT_ShareStatistics"),
+                      obj("Off", [rect((-128, 0), (70, 12)),
+                                  shape("#D32F2F", 6, raycast=False)], rotation=-45,
+                          active=False)])
+
+
+def ad_view():
+    """What the shipped local ad network shows: its banner at the top (or the bottom) and its
+    full-screen card, whose close button appears after a second. The card takes every tap while
+    it is up; the banner lets taps through to what lies under it."""
+    def banner(name, top, id):
+        return obj(name, [rect((0, -52 if top else 52), (560, 84),
+                               anchor=(0.5, 1 if top else 0)),
+                          shape("#FFFFFF", 14, outline="#90A4AE", outline_width=4, raycast=False)], [
+            text("Label", (0, 0), (520, 70), "", 30, "#607D8B", "TEXT_Advertisement")],
+            id=id, active=False)
+    call = dict(target=ref("adView"), component="LocalAdNetworkView", op="Button_CloseAd")
+    close = button("CloseButton", (-90, -90), (110, 110), RED,
+                   {"type": "UIButtonEvent", "OnPushButton": [call]}, [glyph("✕", 56)],
+                   anchor=(1, 1), ellipse=True, id="adClose", active=False)
+    card = obj("AdCard", [rect(full=True), shape("#455A64")], [
+        box("Panel", (0, 0), (760, 420), "#ECEFF1", 40, outline="#90A4AE"),
+        text("Heading", (0, 120), (700, 90), "", 64, "#455A64", "TEXT_Advertisement"),
+        obj("Logo", [rect((0, -40), (300, 150)), picture(),
+                     {"type": "LocalizedImageComponent", "key": "IMAGE_Brightway"}]),
+        close], id="adCard", active=False)
+    # Over everything a mission scene draws, its own overlay canvases included.
+    view = canvas_components(90)
+    view[0]["sortingLayerName"] = "Overlay"
+    return obj("AdView", view + [{
+        "type": "LocalAdNetworkView", "bannerTop": ref("adBannerTop"),
+        "bannerBottom": ref("adBannerBottom"), "card": ref("adCard"),
+        "closeButton": ref("adClose")}], [
+        banner("BannerTop", True, "adBannerTop"), banner("BannerBottom", False, "adBannerBottom"),
+        card], id="adView")
+
+
 def captions():
     """The strip at the bottom that shows the words of the voice line that is playing."""
     strip = obj("CaptionStrip", [rect((0, 18), (1160, 96), anchor=(0.5, 0), pivot=(0.5, 0)),
@@ -242,15 +288,16 @@ def settings_screen():
         text("Attribution", (0, -222), (520, 30), TWEMOJI_CREDIT, 14, "#8D6E63")])
     inner = [
         text("Title", (0, 255), (700, 70), "", 46, ORANGE, "TEXT_ForTheParents"),
-        obj("Version", [rect((-340, -265), (420, 40))] + label("", 24, "#8D6E63"), id="version"),
+        obj("Version", [rect((-340, -278), (420, 40))] + label("", 24, "#8D6E63"), id="version"),
         credit_box]
     buttons = [
-        switch("MusicButton", (-470, 90), BLUE, "♫", "MusicOnOff", 126),
-        speaker_switch((-340, 90), 126),
-        captions_switch((-210, 90), 126),
-        button("FeedbackButton", (-340, -70), (330, 96), GREEN, preset("Feedback"), [
+        switch("MusicButton", (-470, 115), BLUE, "♫", "MusicOnOff", 126),
+        speaker_switch((-340, 115), 126),
+        captions_switch((-210, 115), 126),
+        statistics_switch((-340, 0)),
+        button("FeedbackButton", (-340, -100), (330, 88), GREEN, preset("Feedback"), [
             text("Label", (0, 0), (310, 80), "", 32, "#FFFFFF", "TEXT_ContactUs")]),
-        button("RateGameButton", (-340, -185), (330, 96), ORANGE, preset("LikeTheGame"), [
+        button("RateGameButton", (-340, -200), (330, 88), ORANGE, preset("LikeTheGame"), [
             text("Label", (0, 0), (310, 80), "", 32, "#FFFFFF", "TEXT_Rate")])]
     return animated("settingsScreen", "SettingsScreen", [
         backdrop("Background", "#FFE0B2"), panel((1100, 600), inner)] + buttons,
@@ -511,7 +558,8 @@ def scene():
         obj("BlackScreen", [rect(full=True), shape("#000000")], id="blackScreen")])
     return {"objects": cameras() + [game_manager(), audio(),
                                     obj("LocalizationManager", [{"type": "LocalizationManager"}]),
-                                    interface, captions(), debug_overlay()]}
+                                    obj("Analytics", [{"type": "AnalyticsEventManager"}]),
+                                    interface, captions(), ad_view(), debug_overlay()]}
 
 
 def main():

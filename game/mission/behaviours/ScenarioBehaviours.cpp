@@ -42,13 +42,7 @@ void AnimatorStepComplete::Describe(engine::TypeBuilder<AnimatorStepComplete>& b
 }
 
 void AnimatorStepComplete::OnStateEnter(engine::Animator&, const engine::AnimatorStateInfo&, int) {
-  // The analytics SDK's "Mission_Step": the current mission and the step's message.
-  auto* app = Main::GameManager::Instance();
-  auto* mission = app ? app->GetCurrentMission() : nullptr;
-  Core::Services::FirebaseService::FirebaseAnalyticEvents::Send(
-      "Mission_Step",
-      {{"Mission_name", mission ? mission->GetMissionName() : std::string("unknown")},
-       {"Mission_step", message}});
+  Core::Services::FirebaseService::FirebaseAnalyticEvents::MissionScenarioStepPass(message);
 }
 
 void PlaySpecificAction::Describe(engine::TypeBuilder<PlaySpecificAction>& b) {

@@ -12,7 +12,8 @@ void UIScreenSettings::Describe(engine::TypeBuilder<UIScreenSettings>& b) {
       .Op("SettingsClose", &UIScreenSettings::SettingsClose)
       .Op("Button_MusicOnOff", &UIScreenSettings::Button_MusicOnOff)
       .Op("Button_SoundOnOff", &UIScreenSettings::Button_SoundOnOff)
-      .Op("Button_CaptionsOnOff", &UIScreenSettings::Button_CaptionsOnOff);
+      .Op("Button_CaptionsOnOff", &UIScreenSettings::Button_CaptionsOnOff)
+      .Op("Button_StatisticsOnOff", &UIScreenSettings::Button_StatisticsOnOff);
 }
 
 void UIScreenSettings::OnCreate() {
@@ -49,7 +50,10 @@ void UIScreenSettings::SettingsOpen() {
     Button_MusicOnOff(root->gameSettings.AudioMusicOn);
     Button_SoundOnOff(root->gameSettings.AudioSoundOn);
   }
-  if (auto* a = animator_.Get()) a->SetBool(captionsOnId_, Configs::GameSettings::CaptionsOn());
+  if (auto* a = animator_.Get()) {
+    a->SetBool(captionsOnId_, Configs::GameSettings::CaptionsOn());
+    a->SetBool(statisticsOnId_, Configs::GameSettings::ShareStatisticsOn());
+  }
   EventManager::EventsGameState::TriggerEvent(CoreLibrary::EventGameState::OnOpenSettingsScreen);
 }
 
@@ -74,4 +78,11 @@ void UIScreenSettings::Button_CaptionsOnOff() {
   if (auto saved = Configs::GamePrefs().Flush(); !saved)
     engine::Log::Warning("Cannot save the preferences: " + saved.error(), &gameObject());
   if (auto* a = animator_.Get()) a->SetBool(captionsOnId_, on);
+}
+
+void UIScreenSettings::Button_StatisticsOnOff() {
+  bool on = Configs::GameSettings::SetShareStatisticsOnOff();
+  if (auto saved = Configs::GamePrefs().Flush(); !saved)
+    engine::Log::Warning("Cannot save the preferences: " + saved.error(), &gameObject());
+  if (auto* a = animator_.Get()) a->SetBool(statisticsOnId_, on);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The settings screen: the music and sound switches, the application's version and the credits.
-// Its state machine takes the triggers "Open" and "Close" and the bools "Roll", "MusicOn" and
-// "SoundOn" and "CaptionsOn" (the switches' pictures).
+// The settings screen: the music, sound, captions and statistics switches, the application's
+// version and the credits. Its state machine takes the triggers "Open" and "Close" and the bools
+// "Roll", "MusicOn", "SoundOn", "CaptionsOn" and "StatisticsOn" (the switches' pictures).
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -23,6 +23,8 @@ class UIScreenSettings : public engine::Component,
   void Button_SoundOnOff(bool isOn);
   // The captions switch: turns captions on or off and remembers it.
   void Button_CaptionsOnOff();
+  // The "share statistics" switch: while off, no analytics service receives anything.
+  void Button_StatisticsOnOff();
 
   void OnCreate() override;
   void OnEnable() override;
@@ -40,4 +42,5 @@ class UIScreenSettings : public engine::Component,
   const int musicOnId_ = engine::Animator::StringToHash("MusicOn");
   const int soundOnId_ = engine::Animator::StringToHash("SoundOn");
   const int captionsOnId_ = engine::Animator::StringToHash("CaptionsOn");
+  const int statisticsOnId_ = engine::Animator::StringToHash("StatisticsOn");
 };

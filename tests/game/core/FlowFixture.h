@@ -23,7 +23,10 @@
 #include "game/core/GameManager.h"
 #include "game/foundation/GameTrace.h"
 #include "game/foundation/RuntimeUpdate.h"
+#include "game/services/AdvMonoSingleton.h"
 #include "game/services/AdvertisementsManager.h"
+#include "game/services/AnalyticsServices.h"
+#include "game/services/FirebaseAnalyticEvents.h"
 #include "game/ui/buttons/UIButton.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
@@ -102,7 +105,9 @@ inline std::string Window(const std::string& id, const std::string& name,
          c + "]}";
 }
 
-inline std::string StartScene(const std::string& gameManagerExtra) {
+// `extraObjects`: more objects for the scene, each written with a leading comma.
+inline std::string StartScene(const std::string& gameManagerExtra,
+                              const std::string& extraObjects = "") {
   return R"({"objects": [
     {"id": "gm", "name": "GameManager", "components": [{"type": "GameManager",
       "screen_Loading": {"ref": "loading", "component": "Animator"},
@@ -128,7 +133,8 @@ inline std::string StartScene(const std::string& gameManagerExtra) {
          Window("showcase", "RewardShowcaseWindow", "UIPopupWindowRewardsShowcase") + "," +
          Window("newAward", "NewAwardWindow", "UIPopupWindowNewAward") + "," +
          Window("exit", "GameExitWindow", "") + R"(,
-    {"id": "black", "name": "BlackScreen"}
+    {"id": "black", "name": "BlackScreen"})" +
+         extraObjects + R"(
   ]})";
 }
 
@@ -151,6 +157,7 @@ class FlowTest : public testing_support::EngineTest {
     Configs::GameSettings::AdvertisementBlocked = true;
     engine::PreferenceStore::SetCurrent(&store_);
     MakeDevice("Linux");
+    ResetServices();
     Main::AdvertisementsManager::SetService(std::make_unique<RecordingAds>(adCalls_));
     GameFoundation::GameTrace::SetSink([this](const std::string& kind, const engine::Json& fields) {
       trace_.push_back(kind + " " + fields.dump());
@@ -187,9 +194,17 @@ class FlowTest : public testing_support::EngineTest {
     return StartToTitle();
   }
 
+  // The services keep their state class-wide, as the game's single run does.
+  static void ResetServices() {
+    Main::AdvertisementsManager::ResetForTests();
+    Core::Services::AdvertisementService::AdvMonoSingleton::ResetForTests();
+    Core::Services::AnalyticsServices::ResetForTests();
+    Core::Services::FirebaseService::FirebaseAnalyticEvents::ResetForTests();
+  }
+
   void TearDown() override {
     GameFoundation::GameTrace::SetSink(nullptr);
-    Main::AdvertisementsManager::SetService(nullptr);
+    ResetServices();
     EventManager::EventsGameState::ResetForTests();
     EventManager::EventsButtons::ResetForTests();
     EventManager::EventsPopupWindow::ResetForTests();
@@ -229,7 +244,7 @@ class FlowTest : public testing_support::EngineTest {
 
   // Loads the start scene; the flow's creation and enabling run inside.
   Main::GameManager& Start(const std::string& gameManagerExtra = "") {
-    PutJson("test/start.json", StartScene(gameManagerExtra));
+    PutJson("test/start.json", StartScene(gameManagerExtra, startSceneExtraObjects_));
     start_ = engine_.scenes().LoadScene(engine::SceneManager::kStartSceneBuildIndex, true).Get();
     EXPECT_NE(start_, nullptr);
     auto* gm = Main::GameManager::Instance();
@@ -287,6 +302,7 @@ class FlowTest : public testing_support::EngineTest {
     return static_cast<int>(std::count(list.begin(), list.end(), item));
   }
 
+  std::string startSceneExtraObjects_;  // more objects for the start scene (see StartScene)
   testing_support::TempDir dir_;
   engine::PreferenceStore store_;
   std::unique_ptr<engine::DeviceServices> device_;

@@ -239,5 +239,38 @@ TEST_F(LoadingTest, GoingBackToTheTitleHidesTheBanner) {
   EXPECT_FALSE(SceneLoaded(3));
 }
 
+TEST_F(LoadingTest, LeavingAStandInForAMissionNotBuiltYetIsNotPlayingIt) {
+  // The last mission of the catalogue opens a scene that only stands in for it.
+  const std::string broken = "test/broken.json";
+  catalogue_.replace(catalogue_.find(broken), broken.size(), "test/soon.json");
+  PutAssets();
+  PutJson(
+      "test/soon.json",
+      R"({"objects": [{"id": "s", "name": "Soon", "components": [{"type": "MissionStandIn"}]}]})");
+  engine_.scenes().SetBuildList({"test/start.json", "test/theme1.json", "test/theme2.json",
+                                 "test/theme3.json", "test/mission.json", "test/broken.json",
+                                 "test/soon.json"});
+  auto& gm = StartToTitle();
+  GoToTheme(gm, "forest");
+  RunMission(gm, "t3_broken");
+  EXPECT_TRUE(SceneLoaded(6));
+  adCalls_.clear();
+  gm.Button_Back(false);
+  RunUntil([&] { return gm.ScreenState() == State::ThemeTitle; });
+  EXPECT_FALSE(SceneLoaded(6));
+  EXPECT_EQ(gm.GetCurrentMission(), nullptr);
+  EXPECT_FALSE(store_.HasKey("t3_broken"));
+  EXPECT_FALSE(settings().GetMissionData("t3_broken")->IsMissionLaunched);
+  // Still a first run: no advertisement is asked for, and the next real mission lifts the block.
+  EXPECT_TRUE(Configs::GameSettings::AdvertisementBlocked);
+  EXPECT_EQ(CountOf(adCalls_, "ShowInterstitial"), 0);
+  EXPECT_EQ(CountOf(adCalls_, "CreateAndLoadInterstitialAd"), 0);
+  RunMission(gm, "t2_sea");
+  gm.Button_Back(false);
+  RunUntil([&] { return gm.ScreenState() == State::ThemeTitle; });
+  EXPECT_FALSE(Configs::GameSettings::AdvertisementBlocked);
+  EXPECT_TRUE(store_.HasKey("t2_sea"));
+}
+
 }  // namespace
 }  // namespace flow_test

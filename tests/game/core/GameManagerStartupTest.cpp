@@ -119,6 +119,17 @@ TEST_F(FlowTest, TheAdvertisementServiceStartsOnlyAfterAMissionWasPlayedOnTheDev
   EXPECT_EQ(adCalls_, (std::vector<std::string>{"Initialize", "CreateAndLoadInterstitialAd"}));
 }
 
+TEST_F(FlowTest, TheAdNetworkHearsOfPausesOnlyInRunsWithAdvertisements) {
+  StartToTitle();
+  EXPECT_FALSE(Main::GameManager::onApplicationPause);
+  store_.SetInt("t1_tidy", 1);
+  Restart();
+  ASSERT_TRUE(Main::GameManager::onApplicationPause);
+  auto* forward = Main::GameManager::onApplicationPause.target<void (*)(bool)>();
+  ASSERT_NE(forward, nullptr);
+  EXPECT_EQ(*forward, &Core::Services::AdvertisementService::AdvMonoSingleton::OnApplicationPause);
+}
+
 TEST_F(FlowTest, EveryEntryIntoAThemeScreenShowsTheBanner) {
   auto& gm = StartToTitle();
   gm.LoadThemeScene(Theme("lighthouse"));
