@@ -171,9 +171,11 @@ TEST_F(River, ASwipeWhileTheBoatMovesIsIgnored) {
   auto* boat = boatObject_->GetComponent<ForestBoat::ForestBoatController>();
   auto* zone = Attach<ForestBoat::ForestBoatTouchZone>(engine::GameObject::Create("Zone"),
                                                        [&](auto& z) { z.m_TrackingObject = boat; });
+  zone->BeginSwipe();
   zone->DragStep(3);
   engine_.RunFrames(5);
   EXPECT_TRUE(boat->goToPosition());
+  zone->BeginSwipe();  // a second swipe, while the boat is still on its way
   zone->DragStep(-3);
   RunSeconds(1);
   EXPECT_FLOAT_EQ(boat->transform().position().y, 2);
