@@ -18,7 +18,7 @@ packages=(
 # Regenerating voices, sounds, title cards and emoji pictures only (docs/content-audio.md,
 # tools/art/emoji.py); the committed content does not need them.
 if [[ "${BRIGHTWAY_CONTENT_TOOLS:-0}" == 1 ]]; then
-  packages+=(espeak-ng sox python3-pil librsvg2-bin)
+  packages+=(espeak-ng sox festival festvox-us-slt-hts festvox-ru python3-pil librsvg2-bin)
   command -v npm >/dev/null || packages+=(npm)
 fi
 
