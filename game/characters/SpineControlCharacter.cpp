@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "game/audio/GameSounds.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 
@@ -172,8 +173,13 @@ bool SpineControlCharacter::Walk() {
     const engine::Vec2 screen = engine::Input::mousePosition();
     if (PointerOverHandledObject(screen)) return false;
     touchPoint_ = screen;
-    if (auto* camera = m_Camera.Get())
+    if (auto* camera = m_Camera.Get()) {
       targetPosition_ = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+      // A tap where the character already stands starts no walk and stays silent.
+      const float goal = std::clamp(targetPosition_.x, borderMove.x, borderMove.y);
+      if (std::abs(transform().position().x - goal) > kArrivedDistance)
+        PlayGameSound(GameSound::WalkTap);
+    }
   }
   xMax_ = std::clamp(targetPosition_.x, borderMove.x, borderMove.y);
   if (std::abs(transform().position().x - xMax_) > kArrivedDistance) {

@@ -28,7 +28,9 @@ void GameSettings::Describe(engine::StructBuilder<GameSettings>& b) {
       .Field("keys_wrongActionVoice", &GameSettings::keys_wrongActionVoice)
       .Field("soundFinishAction", &GameSettings::soundFinishAction)
       .Field("soundFinishScene", &GameSettings::soundFinishScene)
-      .Field("soundButtonClick", &GameSettings::soundButtonClick);
+      .Field("soundButtonClick", &GameSettings::soundButtonClick)
+      .Field("soundCharacterChoice", &GameSettings::soundCharacterChoice)
+      .Field("soundWalkTap", &GameSettings::soundWalkTap);
 }
 
 bool GameSettings::IsParentGated(CoreLibrary::ParentGateType type) const {

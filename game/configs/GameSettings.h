@@ -32,6 +32,8 @@ class GameSettings {
   std::string soundFinishAction;
   std::string soundFinishScene;
   std::string soundButtonClick;
+  std::string soundCharacterChoice;  // a new character chosen in the theme room
+  std::string soundWalkTap;          // a floor tap that sends the chosen character walking
   static void Describe(engine::StructBuilder<GameSettings>& b);
 
   // Run time.
@@ -76,6 +78,8 @@ class GameSettings {
   const std::string& GetSoundFinishAction() const { return soundFinishAction; }
   const std::string& GetSoundFinishScene() const { return soundFinishScene; }
   const std::string& GetSoundButtonClick() const { return soundButtonClick; }
+  const std::string& GetSoundCharacterChoice() const { return soundCharacterChoice; }
+  const std::string& GetSoundWalkTap() const { return soundWalkTap; }
 
   // Catalogue lookups.
   std::vector<ThemeDataSettings>& GetAllThemes() { return themeDataSettings; }

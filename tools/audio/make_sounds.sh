@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
 # Writes the interface and mission sounds with sox's synthesiser: the button click, the
-# step-finished chime and the scene-finished fanfare, mono 22050 Hz 16-bit WAV under
-# content/audio/sounds/.
+# character-chosen and walk-tap answers, the step-finished chime and the scene-finished fanfare,
+# mono 22050 Hz 16-bit WAV under content/audio/sounds/, then brings them to the effects'
+# loudness (content/audio/loudness.json).
 set -euo pipefail
-out="$(cd "$(dirname "$0")/../.." && pwd)/content/audio/sounds"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+out="$root/content/audio/sounds"
 mkdir -p "$out"
 fmt=(-r 22050 -c 1 -b 16)
 
 # A short soft wooden tock.
 sox -n "${fmt[@]}" "$out/click.wav" synth 0.07 pluck 1046.5 synth 0.07 sine amod 30 \
   fade q 0.002 0.07 0.05 norm -6
+# A character chosen: two quick rising notes, a cheerful "that one!".
+sox -n "${fmt[@]}" "$out/character_choice.wav" synth 0.4 pluck G5 pluck D6 delay 0 0.07 remix - \
+  fade q 0.003 0.4 0.3 norm -6
+# A floor tap that sends the character walking: a soft short upward blip.
+sox -n "${fmt[@]}" "$out/walk_tap.wav" synth 0.12 sine 520-820 fade q 0.004 0.12 0.09 norm -8
 # Three rising notes, each a little after the last.
 sox -n "${fmt[@]}" "$out/step_finished.wav" synth 0.9 pluck E5 pluck G#5 pluck B5 \
   delay 0 0.09 0.18 remix - fade q 0.005 0.9 0.4 norm -4
@@ -39,4 +46,4 @@ sox -n "${fmt[@]}" "$out/snow.wav" synth 0.22 brownnoise lowpass 1800 fade q 0.0
 # A blade swishing through the air: a short band of noise sweeping down.
 sox -n "${fmt[@]}" "$out/swish.wav" synth 0.25 whitenoise bandpass 2400 1200 \
   fade q 0.02 0.25 0.18 norm -10
-for f in "$out"/*.wav; do echo "sounds: $(basename "$f") $(soxi -D "$f") s"; done
+python3 "$root/tools/audio/loudness.py" normalise "$out"/*.wav

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Writes the sounds of the airport and airplane missions with sox's synthesiser, mono 22050 Hz
 # 16-bit WAV under content/audio/sounds/travel/: suitcases taken and dropped, the wrapping film,
-# the belts, the scanner's lights, seats and seat belts, paper planes, thunder and the engine.
+# the belts, the scanner's lights, seats and seat belts, paper planes, thunder and the engine;
+# then brings them to the effects' loudness (content/audio/loudness.json).
 set -euo pipefail
-out="$(cd "$(dirname "$0")/../.." && pwd)/content/audio/sounds/travel"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+out="$root/content/audio/sounds/travel"
 mkdir -p "$out"
 fmt=(-r 22050 -c 1 -b 16)
 
@@ -40,4 +42,4 @@ sox -n "${fmt[@]}" "$out/thunder.wav" synth 1.6 brownnoise lowpass 300 tremolo 5
 # The airplane's engine before the flight: a steady drone (looped by its source).
 sox -n "${fmt[@]}" "$out/engine.wav" synth 2.0 sawtooth 95 sawtooth 97 remix - lowpass 1800 \
   norm -9
-for f in "$out"/*.wav; do echo "sounds: $(basename "$f") $(soxi -D "$f") s"; done
+python3 "$root/tools/audio/loudness.py" normalise "$out"/*.wav

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/audio/GameSounds.h"
 #include "game/characters/SpineControlCharacter.h"
 #include "game/characters/room/RewardItemController.h"
 #include "game/configs/RootConfig.h"
@@ -68,9 +69,11 @@ void MainRoomController::ChangeCharacter(int index) {
   _lastSelectTime = now;
   auto* app = Main::GameManager::Instance();
   if (!app || index == app->GetActiveCharacterIndex()) return;
-  if (app->SetActiveCharacterIndex(index))
+  if (app->SetActiveCharacterIndex(index)) {
+    PlayGameSound(GameSound::CharacterChoice);
     EventManager::EventsGameState::TriggerEvent(
         CoreLibrary::EventGameState::OnChangeActivateCharacter);
+  }
 }
 
 void MainRoomController::GetNewReward() {

@@ -1,8 +1,7 @@
 #include "game/ui/buttons/UIButton.h"
 
 #include "engine/core/Engine.h"
-#include "game/audio/AudioController.h"
-#include "game/configs/RootConfig.h"
+#include "game/audio/GameSounds.h"
 #include "game/core/GameManager.h"
 
 void UIButton::Describe(engine::TypeBuilder<UIButton>& b) { b.Op("Click", &UIButton::Click); }
@@ -12,10 +11,7 @@ bool UIButton::Click() {
   float now = engine().time().time();
   if (!(nextAllowedClickTime_ < now)) return false;
   nextAllowedClickTime_ = now + ClickDelay;
-  auto* root = Configs::RootConfig::Instance();
-  auto* audio = AudioController::Instance();
-  if (root && audio && !root->gameSettings.GetSoundButtonClick().empty())
-    audio->PlayAudio_Sound(root->gameSettings.GetSoundButtonClick());
+  PlayGameSound(GameSound::ButtonClick);
   OnClick();
   return true;
 }

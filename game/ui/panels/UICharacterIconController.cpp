@@ -1,5 +1,6 @@
 #include "game/ui/panels/UICharacterIconController.h"
 
+#include "game/audio/GameSounds.h"
 #include "game/characters/room/MainRoomController.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
@@ -40,9 +41,11 @@ void UICharacterIconController::Click() {
   }
   // A room without its coordinator still takes the choice.
   if (characterIndex != gm->GetActiveCharacterIndex() &&
-      gm->SetActiveCharacterIndex(characterIndex))
+      gm->SetActiveCharacterIndex(characterIndex)) {
+    PlayGameSound(GameSound::CharacterChoice);
     EventManager::EventsGameState::TriggerEvent(
         CoreLibrary::EventGameState::OnChangeActivateCharacter);
+  }
 }
 
 void UICharacterIconController::Highlight() {

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/audio/GameSounds.h"
 #include "game/configs/RootConfig.h"
 #include "game/core/GameManager.h"
 #include "game/foundation/Probabilities.h"
@@ -117,6 +118,8 @@ std::string UIPopupWindowParentGate::ComposeHint(const std::string& templateText
 }
 
 void UIPopupWindowParentGate::OnTouchDown(engine::UiImage* element) {
+  // The hold starts: the child hears that the gate took the press.
+  PlayGameSound(GameSound::ButtonClick);
   touchTimeCounter_ = 0;
   isTouch_ = true;
   touchComplete_ = false;
