@@ -48,6 +48,9 @@ ContentFixture::ContentFixture() {
   Write("scenes/mission.json", R"({"objects": [{"id": "m", "name": "Mission", "components": [
           {"type": "TestElement", "m_UniqueElementID": 1}]}]})");
   Write("audio/mixer.json", R"({"groups": {"name": "Master", "children": [{"name": "Voice"}]}})");
+  // The fixture's voice tone (a 440 Hz sine at half scale) measures about -9.5 LUFS.
+  Write("audio/loudness.json", R"({"peakCeiling": -1, "groups": [
+          {"name": "voices", "folder": "audio/voice", "target": -10, "min": -12, "max": -8}]})");
 
   std::string error;
   std::filesystem::create_directories(dir_.File("pictures"));

@@ -1,7 +1,8 @@
 #pragma once
-// A small, complete and valid content folder in a temporary directory: two scenes, a mixer, one
-// picture, one voice in each language and a root configuration whose localization tables cover
-// every key. Tests break one piece and read the exact problems the validator reports.
+// A small, complete and valid content folder in a temporary directory: two scenes, a mixer, a
+// loudness table, one picture, one voice in each language and a root configuration whose
+// localization tables cover every key. Tests break one piece and read the exact problems the
+// validator reports.
 #include <string>
 #include <vector>
 

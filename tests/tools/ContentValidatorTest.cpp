@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
+#include "tests/support/WavBytes.h"
 #include "tests/tools/ContentFixture.h"
 #include "tools/validator/ContentValidator.h"
 
@@ -40,6 +42,15 @@ engine::Json& English(ContentFixture& c) {
   return c.rootConfig()["localizationData"]["languageSettings"][1];
 }
 engine::Json& Settings(ContentFixture& c) { return c.rootConfig()["gameSettings"]; }
+
+// Replaces a clip with `seconds` of a 440 Hz tone at 8000 Hz (silence for amplitude 0); an
+// amplitude over 1 is clipped at full scale.
+void WriteTone(ContentFixture& c, const std::string& file, float amplitude, double seconds = 0.5) {
+  auto samples = testsupport::Tone(amplitude > 0 ? 440 : 0, seconds, 8000, amplitude);
+  for (float& s : samples) s = std::clamp(s, -1.0f, 1.0f);
+  c.Write(file, "");
+  ASSERT_TRUE(testsupport::WriteFile(c.root() + "/" + file, testsupport::MakeWav({}, samples)));
+}
 
 const BrokenContent kBrokenContent[] = {
     {"SceneLoadErrorsOfTheEngine",
@@ -241,6 +252,59 @@ const BrokenContent kBrokenContent[] = {
      {"build.json: the build list is missing",
       "audio/mixer.json at /groups/name: the root group is always named \"Master\"",
       "configs/RootConfig.json: the root configuration is missing"}},
+    {"LoudnessTableMissing",
+     [](ContentFixture& c) { c.Remove("audio/loudness.json"); },
+     {"audio/loudness.json: the loudness table is missing"}},
+    {"LoudnessTableNotJson",
+     [](ContentFixture& c) { c.Write("audio/loudness.json", "{\"groups\": ["); },
+     {"audio/loudness.json: [json.exception.parse_error.101] parse error at line 1, column 13: "
+      "syntax error while parsing value - unexpected end of input; expected '[', '{', or a "
+      "literal"}},
+    {"LoudnessTableMalformed",
+     [](ContentFixture& c) {
+       c.Write("audio/loudness.json", R"({"peakCeiling": "loud", "groups": [
+         {"name": "voices", "folder": "audio/voice", "target": -10, "min": -8, "max": -12},
+         3, {"folder": "audio/voice", "target": -10, "min": -12},
+         {"name": "more", "folder": "audio/voice", "target": -10, "min": -12, "max": -8},
+         {"name": "same", "folder": "audio/voice", "target": -10, "min": -12, "max": -8}]})");
+     },
+     {"audio/loudness.json at /peakCeiling: must be a number, not a string",
+      "audio/loudness.json at /groups/0: the target must lie between min and max",
+      "audio/loudness.json at /groups/1: must be an object",
+      "audio/loudness.json at /groups/2/name: missing",
+      "audio/loudness.json at /groups/2/max: missing",
+      "audio/loudness.json at /groups/4/folder: folder 'audio/voice' already belongs to group "
+      "'more'"}},
+    {"LoudnessTableWithoutGroups",
+     [](ContentFixture& c) {
+       c.Write("audio/loudness.json", R"({"peakCeiling": -1, "groups": []})");
+     },
+     {"audio/loudness.json at /groups: must be a non-empty list of groups"}},
+    {"ClipsTooQuietSilentAtFullScaleOrInNoGroup",
+     [](ContentFixture& c) {
+       WriteTone(c, "audio/voice/hello_ru.wav", 0.05f);  // 20 dB under the fixture's voice
+       WriteTone(c, "audio/voice/hello_en.wav", 0.0f);
+       WriteTone(c, "audio/voice/loud.wav", 2.0f);
+       WriteTone(c, "audio/voice/short.wav", 0.3f, 0.05);  // shorter than one gating block
+       WriteTone(c, "audio/sounds/click.wav", 0.5f);
+     },
+     {"audio/sounds/click.wav: in no group of the loudness table audio/loudness.json",
+      "audio/voice/hello_en.wav: silent (a voices clip must be heard)",
+      "audio/voice/hello_ru.wav: integrated loudness -29.5 LUFS is outside the voices range "
+      "-12.0 .. -8.0 LUFS",
+      "audio/voice/loud.wav: integrated loudness -1.5 LUFS is outside the voices range -12.0 .. "
+      "-8.0 LUFS",
+      "audio/voice/loud.wav: reaches full scale (clips)",
+      "audio/voice/short.wav: integrated loudness -14.0 LUFS is outside the voices range -12.0 .. "
+      "-8.0 LUFS"}},
+    {"ClipPeakingOverTheCeiling",
+     [](ContentFixture& c) {
+       c.Write("audio/loudness.json", R"({"peakCeiling": -3, "groups": [
+         {"name": "voices", "folder": "audio/voice", "target": -10, "min": -12, "max": -8},
+         {"name": "effects", "folder": "audio/voice/fx", "target": -10, "min": -20, "max": 0}]})");
+       WriteTone(c, "audio/voice/fx/tap.wav", 0.9f);  // the longer folder is its group
+     },
+     {"audio/voice/fx/tap.wav: peaks at -0.9 dBFS, over the ceiling of -3.0 dBFS"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Content, BrokenContentTest, ::testing::ValuesIn(kBrokenContent),

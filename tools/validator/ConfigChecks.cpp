@@ -49,6 +49,8 @@ void CheckCatalogue(ValidationContext& ctx, const Configs::GameSettings& setting
   OptionalAsset(ctx, at, field("soundFinishAction"), settings.soundFinishAction);
   OptionalAsset(ctx, at, field("soundFinishScene"), settings.soundFinishScene);
   OptionalAsset(ctx, at, field("soundButtonClick"), settings.soundButtonClick);
+  OptionalAsset(ctx, at, field("soundCharacterChoice"), settings.soundCharacterChoice);
+  OptionalAsset(ctx, at, field("soundWalkTap"), settings.soundWalkTap);
 
   for (size_t i = 0; i < settings.themeDataSettings.size(); ++i) {
     const auto& theme = settings.themeDataSettings[i];

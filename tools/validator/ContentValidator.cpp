@@ -9,6 +9,7 @@
 #include "tools/validator/DocumentChecks.h"
 #include "tools/validator/EngineAssetChecks.h"
 #include "tools/validator/LocalizationChecks.h"
+#include "tools/validator/LoudnessChecks.h"
 
 namespace validator {
 
@@ -27,6 +28,7 @@ ValidationResult ValidateContent(const std::string& contentDir) {
     CheckAnimation(ctx);
     CheckSkeletons(ctx);
     CheckMixer(ctx);
+    CheckLoudness(ctx);
     LoadedRootConfig root = CheckRootConfig(ctx);
     // A section in a file that cannot be read was reported by the configuration's loader; its
     // empty tables would only repeat that.
