@@ -267,9 +267,6 @@ PIECES = [
              "lines": [{"melody": "theme", "instrument": "flute", "gain": 0.3, "shift": -12},
                        {"melody": "arpeggio", "order": [0, 1, 2, 3], "step": 0.5, "octave": 1,
                         "instrument": "marimba", "gain": 0.12}]},
-            {"chords": "main", "drums": "pop", "bass": "beats",
-             "lines": [{"melody": "theme", "instrument": "pluck", "gain": 0.33},
-                       {"melody": "theme", "instrument": "bell", "gain": 0.12, "shift": -12}]},
         ],
     },
     {  # Home: a calm, warm waltz.
