@@ -284,11 +284,66 @@ void DrawPicture(const Target& target, const Job& job, const PictureDraw& pictur
   });
 }
 
+namespace {
+bool Glows(const DrawCommand& c) {
+  return c.emission.a > 0 && (c.emission.r > 0 || c.emission.g > 0 || c.emission.b > 0);
+}
+
+// A glyph that is not turned, in integers: each column keeps its two mask columns and weight
+// and each row its two mask rows, as the bilinear sample at the pixel centre would find them.
+void DrawGlyphLevel(const Target& target, const Affine2D& L, Box box, const Rect& quad, float s,
+                    const Font::Glyph& glyph, Color color) {
+  box.y0 = std::max(box.y0, target.rowBegin);
+  box.y1 = std::min(box.y1, target.rowEnd);
+  if (box.empty()) return;
+  const int w = glyph.width, h = glyph.height;
+  struct Pair {
+    int first, second;  // -1: outside the mask
+    uint32_t weight;    // of the second, in 1/256
+  };
+  auto pair = [](float t, int count) {
+    float f = t - 0.5f, below = std::floor(f);
+    int i0 = static_cast<int>(below);
+    auto inside = [count](int i) { return i >= 0 && i < count ? i : -1; };
+    return Pair{inside(i0), inside(i0 + 1), uint32_t((f - below) * 256 + 0.5f)};
+  };
+  std::vector<Pair> columns(size_t(box.x1 - box.x0));
+  for (int x = box.x0; x < box.x1; ++x)
+    columns[size_t(x - box.x0)] = pair((L.a * (x + 0.5f) + L.tx - quad.min.x) / s, w);
+  color.a = std::clamp(color.a, 0.0f, 1.0f);
+  const Pixel ink =
+      PremultipliedPixel({std::clamp(color.r, 0.0f, 1.0f), std::clamp(color.g, 0.0f, 1.0f),
+                          std::clamp(color.b, 0.0f, 1.0f), color.a});
+  const uint8_t* mask = glyph.coverage.data();
+  const int screenH = target.height();
+  for (int y = box.y0; y < box.y1; ++y) {
+    const Pair rows = pair((quad.max.y - (L.d * (screenH - y - 0.5f) + L.ty)) / s, h);
+    if (rows.first < 0 && rows.second < 0) continue;
+    const uint8_t* r0 = rows.first >= 0 ? mask + size_t(rows.first) * w : nullptr;
+    const uint8_t* r1 = rows.second >= 0 ? mask + size_t(rows.second) * w : nullptr;
+    Pixel* row = target.image->row(y);
+    for (int x = box.x0; x < box.x1; ++x) {
+      const Pair& col = columns[size_t(x - box.x0)];
+      auto at = [](const uint8_t* r, int i) -> uint32_t { return r && i >= 0 ? r[i] : 0; };
+      uint32_t top = at(r0, col.first) * (256 - col.weight) + at(r0, col.second) * col.weight;
+      uint32_t bottom = at(r1, col.first) * (256 - col.weight) + at(r1, col.second) * col.weight;
+      uint32_t cover = (top * (256 - rows.weight) + bottom * rows.weight + 32768) >> 16;
+      if (cover == 0) continue;
+      Pixel p = cover >= 255 ? ink : ScalePixel(ink, (cover * 257 + 128) >> 8);
+      if (PixelA(p) == 0) continue;
+      row[x] = BlendPixel(row[x], p);
+    }
+  }
+}
+}  // namespace
+
 void DrawText(const Target& target, const Job& job, const TextDraw& text) {
   const DrawCommand& c = job.command;
   std::shared_ptr<const Font> font = text.font ? text.font : Font::Default();
   if (!font) return;
   float s = text.scale;
+  const Affine2D& L = job.toLocal;
+  const bool plain = L.b == 0 && L.c == 0 && c.fill.method == FillMethod::None && !Glows(c);
   for (const TextGlyph& g : text.glyphs) {
     const Font::Glyph& glyph = font->GetGlyph(g.codepoint, text.pixelSize);
     if (glyph.width == 0 || glyph.height == 0) continue;
@@ -296,6 +351,10 @@ void DrawText(const Target& target, const Job& job, const TextDraw& text) {
               {g.pen.x + (glyph.left + glyph.width) * s, g.pen.y + glyph.top * s}};
     Box box = BoxOf(ScreenBounds(job.toScreen, quad), target, job.clip);
     Color color = g.color * c.color;
+    if (plain) {
+      DrawGlyphLevel(target, job.toLocal, box, quad, s, glyph, color);
+      continue;
+    }
     Scan(target, box, job.toLocal, &c.fill, [&](Vec2, Vec2 local) {
       float sx = (local.x - quad.min.x) / s, sy = (quad.max.y - local.y) / s;
       float cover = Bilinear(glyph.coverage, glyph.width, glyph.height, sx, sy);
