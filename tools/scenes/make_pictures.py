@@ -181,11 +181,13 @@ def catalogue_sprites():
 
 
 def icons_drawn_elsewhere():
-    """The mission icons a theme's own generator renders."""
+    """The mission icons a theme's own generator renders from emoji: the home theme's
+    (tools/theme01) and the lighthouse and winter themes' (make_theme_scenes.py)."""
     for folder in ("missions", "theme01"):
         sys.path.insert(0, os.path.join(ROOT, "tools", folder))
     import room  # noqa: E402  tools/theme01/room.py
-    return set(room.ICONS)
+    import make_theme_scenes  # noqa: E402  tools/scenes/make_theme_scenes.py
+    return set(room.ICONS) | set(make_theme_scenes.ICONS)
 
 
 def main():

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Writes the title screens and rooms of the themes: content/scenes/theme02.json (harbour,
-airport and lighthouse, with the lighthouse room) and theme03.json (the snowy yard).
+airport and lighthouse, with the lighthouse room) and theme03.json (the snowy yard), and the
+mission icons of both themes (emoji badges, tools/art/emoji.py).
 
   tools/scenes/make_theme_scenes.py
 """
@@ -16,7 +17,46 @@ SCENES = os.path.join(ROOT, "content", "scenes")
 BOB = {"type": "Animator", "controller": "anim/mission_icon.controller.json"}
 ROOM_X = 100  # the room lies far to the side of the title screen, each with its own camera
 sys.path.insert(0, os.path.join(ROOT, "tools", "missions"))
+sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
 import snowman as snowman_looks  # noqa: E402  the snowmen built in t3_snowman
+
+# Each mission's icon: a picture of the mission on a rimmed badge (mission: emoji), and each
+# theme's badge colours (fill, rim) so the badges stand out on its sky, sand and snow.
+ICONS = {"t2_airport": "1f9f3", "t2_plane": "2708", "t2_sea": "26f5", "t2_fishing": "1f3a3",
+         "t2_diving": "1f93f", "t3_snowman": "26c4", "t3_river": "1f6a3", "t3_chase": "1f3c3",
+         "t3_gifts": "1f381", "t3_salad": "1f957", "t3_timing": "1f3ee"}
+BADGE_COLOURS = {"t2": ("#FFFFFF", "#0277BD"), "t3": ("#E1F5FE", "#C62828")}
+ICON_PIXELS = 150  # 1.5 units at 100 pixels a unit: 15% of the theme camera's 10-unit height
+
+
+# The narrowest screen (4:3) shows 6.67 units each side of a camera; an icon (radius 0.75) and
+# its "new" star (reaching 1.03 to the right and up) stay inside it and below the top panel.
+HALF_WIDTH_4_3, TOP_PANEL_Y = 10 * 4 / 3 / 2, 3.4
+
+
+def check_icons_in_view(scene, camera_xs):
+    """Stops the generator when a mission icon would leave the narrowest view."""
+    def walk(node, x, y):
+        pos = node.get("position", [0, 0, 0])
+        x, y = x + pos[0], y + pos[1]
+        if node["name"].startswith("MissionIcon_"):
+            cx = min(camera_xs, key=lambda c: abs(c - x))
+            left, right, top = x - cx - 0.75, x - cx + 1.03, y + 1.03
+            if left < -HALF_WIDTH_4_3 or right > HALF_WIDTH_4_3 or top > TOP_PANEL_Y:
+                sys.exit("make_theme_scenes: %s at (%.2f, %.2f) leaves the 4:3 view"
+                         % (node["name"], x - cx, y))
+        for child in node.get("children", []):
+            walk(child, x, y)
+    for node in scene["objects"]:
+        walk(node, 0, 0)
+    return scene
+
+
+def write_icons():
+    from emoji import badge  # noqa: E402  tools/art/emoji.py
+    for mission_id, code in ICONS.items():
+        fill, rim = BADGE_COLOURS[mission_id[:2]]
+        badge(code, "pictures/missions/icon_%s.png" % mission_id, ICON_PIXELS, fill=fill, rim=rim)
 
 
 def poly(name, pos, points, color, order, **keys):
@@ -45,7 +85,7 @@ def airport():
         sprite("Tower", (-3.4, 0.4), (0.5, 2.8), "#CFD8DC", radius=0.1, order=3),
         sprite("TowerCab", (-3.4, 1.9), (1.1, 0.6), "#4FC3F7", radius=0.2, order=4),
         plane,
-        mission_icon("t2_airport", (-6.0, -0.2)), mission_icon("t2_plane", (-0.9, 2.3))])
+        mission_icon("t2_airport", (-5.2, -0.2)), mission_icon("t2_plane", (-0.9, 2.3))])
 
 
 def harbour():
@@ -151,7 +191,7 @@ def theme02_room():
         sprite("Bench", (-4.3, -2.15), (4.2, 0.35), "#8D6E63", radius=0.12, order=3),
         sprite("BenchLegL", (-5.9, -2.5), (0.25, 0.6), "#6D4C41", "Rectangle", order=3),
         sprite("BenchLegR", (-2.7, -2.5), (0.25, 0.6), "#6D4C41", "Rectangle", order=3),
-        mission_icon("t2_diving", (6.0, -1.0), "ThemeRoom")] + room_family(),
+        mission_icon("t2_diving", (5.3, -1.0), "ThemeRoom")] + room_family(),
         position=[ROOM_X, 0, 0], id="room")
 
 
@@ -235,7 +275,7 @@ def theme03():
     lantern = obj("LanternPost", [], [
         sprite("Pole", (0, 0), (0.18, 2.6), "#455A64", "Rectangle", order=4),
         sprite("Light", (0, 1.4), (0.6, 0.6), "#FFEB3B", radius=0.2, order=5)],
-        position=[7.4, -1.2, 0])
+        position=[5.5, -1.2, 0])
     title = obj("ThemeTitle", [], [
         sprite("Moon", (6.5, 3.8), (1.2, 1.2), "#FFF9C4", "Circle", order=0),
         sprite("FarHill", (-3, -1.6), (16, 4), "#E3F2FD", "Ellipse", order=1),
@@ -244,16 +284,16 @@ def theme03():
         pine("Pine1", -7.4, 0.4, 1.2), pine("Pine2", -5.6, 0.0, 0.9), pine("Pine3", 3.4, 0.7, 1.1),
         pine("Pine4", 5.2, 0.3, 0.8), house, lantern,
         yard(),
-        sprite("Table", (-7.0, -2.6), (1.8, 0.25), "#8D6E63", radius=0.08, order=6),
-        sprite("Bowl", (-7.0, -2.2), (1.0, 0.55), "#FFB74D", "Ellipse", order=7), snow,
+        sprite("Table", (-5.4, -2.6), (1.8, 0.25), "#8D6E63", radius=0.08, order=6),
+        sprite("Bowl", (-5.4, -2.2), (1.0, 0.55), "#FFB74D", "Ellipse", order=7), snow,
         figure("Masha", (-3.6, -3.4), "masha", "wave", 0.38, facing_right=True, skin="winter",
                id="yardMasha"),
         figure("Misha", (3.0, -3.3), "misha", "happy", 0.38, skin="winter", id="yardMisha"),
         figure("Tobbel", (-0.4, -3.6), "tobbel", "jump", 0.38, facing_right=True,
                id="yardTobbel"),
         mission_icon("t3_snowman", (1.2, 0.4)), mission_icon("t3_gifts", (-1.4, -2.6)),
-        mission_icon("t3_river", (5.8, -2.4)), mission_icon("t3_chase", (4.3, 2.6)),
-        mission_icon("t3_salad", (-7.0, -0.9)), mission_icon("t3_timing", (7.4, 1.5))])
+        mission_icon("t3_river", (5.1, -2.4)), mission_icon("t3_chase", (4.2, 2.2)),
+        mission_icon("t3_salad", (-5.4, -0.9)), mission_icon("t3_timing", (5.5, 1.2))])
     guides = guide("TitleGuide", "ThemeTitle",
                    [(2, "yardMasha"), (3, "yardMisha"), (4, "yardTobbel")], start_offset=(0, 1.6))
     return {"objects": [camera("TitleCamera", 0, "#B3E5FC", "ThemeTitle"), title,
@@ -261,6 +301,7 @@ def theme03():
 
 
 def main():
+    write_icons()
     for name, comment, builder in (
             ("theme02.json", "The lighthouse: its title screen (harbour, airport, lighthouse) and "
                              "the lighthouse room.", theme02),
@@ -268,7 +309,7 @@ def main():
              theme03)):
         ui.reset_ids()
         write(os.path.join(SCENES, name), comment + " Written by tools/scenes/"
-              "make_theme_scenes.py.", builder())
+              "make_theme_scenes.py.", check_icons_in_view(builder(), (0, ROOM_X)))
 
 
 if __name__ == "__main__":

@@ -25,8 +25,21 @@ def camera(name, x, background, working_screen):
                        "isStaticCamera": True}], tag="MainCamera", position=[x, 0, -10])
 
 
+# The "new" star, its points on a unit star: it shows on an icon until the mission is played.
+STAR = [[0, 0.5], [0.14, 0.17], [0.5, 0.17], [0.21, -0.04], [0.32, -0.42], [0, -0.18],
+        [-0.32, -0.42], [-0.21, -0.04], [-0.5, 0.17], [-0.14, 0.17]]
+
+
+def new_label(mission_id, pos, size=0.9, order=21):
+    points = [[round(x * size, 3), round(y * size, 3)] for x, y in STAR]
+    return obj("NewLabel", [{"type": "NewMissionLabel", "inspectedMissionSceneID": mission_id}],
+               [sprite("Badge", (0, 0), None, "#FFC107", "Polygon", points=points, order=order)],
+               position=[pos[0], pos[1], 0])
+
+
 def mission_icon(mission_id, pos, working_screen="ThemeTitle"):
-    """A tappable marker that starts the mission; it bobs so a child notices it."""
+    """A tappable marker that starts the mission; it bobs so a child notices it. The picture is
+    a 150-pixel badge (1.5 units, 15% of the screen's height), its star on the upper right."""
     return obj("MissionIcon_" + mission_id, [
         {"type": "SpriteRenderer", "sprite": "pictures/missions/icon_%s.png" % mission_id,
          "sortingOrder": 20},
@@ -34,7 +47,7 @@ def mission_icon(mission_id, pos, working_screen="ThemeTitle"):
         {"type": "MissionLoadController", "missionSceneID": mission_id,
          "workingScreen": working_screen},
         {"type": "Animator", "controller": "anim/mission_icon.controller.json"}],
-        position=[pos[0], pos[1], 0])
+        [new_label(mission_id, (0.58, 0.58))], position=[pos[0], pos[1], 0])
 
 
 def screen_trigger(name, pos, size, target, children=(), collider_size=None, circle=False):
