@@ -37,6 +37,9 @@ sox -n "${fmt[@]}" "$out/path_back.wav" synth 0.18 pluck E4 fade q 0.003 0.18 0.
 # A splash in the water: a burst of low noise falling away.
 sox -n "${fmt[@]}" "$out/splash.wav" synth 0.45 brownnoise lowpass 1800 \
   fade q 0.01 0.45 0.38 norm -5
+# A boat setting off for another lane: a soft wash of water, rising and falling.
+sox -n "${fmt[@]}" "$out/lane_change.wav" synth 0.32 pinknoise bandpass 900 700 \
+  synth 0.32 sine amod 5-9 fade q 0.04 0.32 0.2 norm -9
 # A fishing reel winding in: quick ratchet clicks.
 sox -n "${fmt[@]}" "$out/reel.wav" synth 0.012 square 1400 fade q 0.001 0.012 0.008 pad 0 0.028 \
   repeat 9 norm -8

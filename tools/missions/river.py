@@ -169,7 +169,7 @@ def boat():
          "crashStateName": "Crash", "idleStateName": "Idle", "rowingStateName": "Row",
          "upDetector": ref("detUp", "ForestBoatCollisionDetector"),
          "downDetector": ref("detDown", "ForestBoatCollisionDetector"),
-         "voiceWhenHitAhead": "t3_river_hit"},
+         "voiceWhenHitAhead": "t3_river_hit", "sfx_changeLine": "audio/sounds/lane_change.wav"},
         {"type": "AudioSource", "playOnAwake": False, "output": "audio/mixer.json#Sound"}],
         children=[body] + detectors)
     return obj("boatHome", "BoatHome", pos=HOME, children=[boat_object])

@@ -164,7 +164,8 @@ def boat():
          "m_PositionLines": [ref("lane0"), ref("lane1"), ref("lane2"), ref("lane3")],
          "m_ChangeLineSpeed": 0.12, "wallDetectors": [ref("detUp", "SeaBoatCollisionDetector"),
                                                       ref("detDown", "SeaBoatCollisionDetector")],
-         "hitUp": "hitUp", "hitDown": "hitDown", "hitAhead": "hitAhead"},
+         "hitUp": "hitUp", "hitDown": "hitDown", "hitAhead": "hitAhead",
+         "sfx_changeLine": "audio/sounds/lane_change.wav"},
         {"type": "AudioSource", "playOnAwake": False, "output": "audio/mixer.json#Sound"}],
         children=[body] + detectors + [bread])
 

@@ -18,7 +18,8 @@ void ForestBoatController::Describe(engine::TypeBuilder<ForestBoatController>& b
       .Field("rowingStateName", &C::rowingStateName)
       .Field("upDetector", &C::upDetector)
       .Field("downDetector", &C::downDetector)
-      .Field("voiceWhenHitAhead", &C::voiceWhenHitAhead);
+      .Field("voiceWhenHitAhead", &C::voiceWhenHitAhead)
+      .Field("sfx_changeLine", &C::sfx_changeLine);
   b.Op("ChangeLine", &C::ChangeLine);
 }
 
@@ -62,7 +63,8 @@ void ForestBoatController::OnUpdate() {
 
 void ForestBoatController::ChangeLine(bool isUp) {
   auto* manager = ForestBoatSceneManager::instance();
-  if (!isSetUp_ || goToPosition_ || !manager) return;
+  // Gliding home after the last fish, the boat takes no more commands.
+  if (!isSetUp_ || !isAllowToControl_ || goToPosition_ || !manager) return;
   float laneStep = manager->movingStep;
   auto p = transform().position();
   if (isUp) {
@@ -80,6 +82,8 @@ void ForestBoatController::ChangeLine(bool isUp) {
     }
     playerTargetPosition_ = {p.x, p.y - laneStep, 0};
   }
+  auto* mission = MissionAnimatorController::Instance();
+  if (sfx_changeLine && mission) mission->PlayAudio_Sound(sfx_changeLine);
 }
 
 void ForestBoatController::Grandpa(const std::string& state, bool isLoop) {

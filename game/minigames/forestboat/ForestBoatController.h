@@ -36,6 +36,8 @@ class ForestBoatController : public engine::Component, public engine::ContactHan
   engine::Handle<ForestBoatCollisionDetector> upDetector;
   engine::Handle<ForestBoatCollisionDetector> downDetector;
   std::string voiceWhenHitAhead;
+  // Played as the boat sets off for another lane (not on a bump, nor at the edge lanes).
+  std::shared_ptr<engine::AudioClip> sfx_changeLine;
 
   bool goToPosition() const { return goToPosition_; }
   bool isAllowToControl() const { return isAllowToControl_; }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "game/minigames/seaboat/SeaBoatSceneManager.h"
+#include "game/mission/MissionAnimatorController.h"
 
 namespace SeaBoatTraveling {
 
@@ -23,7 +24,8 @@ void SeaBoatController::Describe(engine::TypeBuilder<SeaBoatController>& b) {
       .Field("wallDetectors", &C::wallDetectors)
       .Field("hitUp", &C::hitUp)
       .Field("hitDown", &C::hitDown)
-      .Field("hitAhead", &C::hitAhead);
+      .Field("hitAhead", &C::hitAhead)
+      .Field("sfx_changeLine", &C::sfx_changeLine);
   b.Op("ChangeLine", &C::ChangeLine);
 }
 
@@ -100,6 +102,7 @@ void SeaBoatController::ChangeLine(bool isUp) {
   // Once the voyage is over the boat stays at its final point: a swipe there would send it back
   // out to a lane.
   if (!isSetUp_ || isArrived_ || isBlockChangeLine_ || !AtDestination()) return;
+  const int before = currentLine_;
   if (isUp) {
     if (PathClear(0))
       currentLine_ = std::clamp(currentLine_ - 1, 0, static_cast<int>(kLaneCount) - 1);
@@ -112,6 +115,8 @@ void SeaBoatController::ChangeLine(bool isUp) {
       animator_->SetTrigger(hitDown);
   }
   GoToLine();
+  auto* mission = MissionAnimatorController::Instance();
+  if (currentLine_ != before && sfx_changeLine && mission) mission->PlayAudio_Sound(sfx_changeLine);
 }
 
 void SeaBoatController::OnTriggerEnter2D(engine::Collider2D&) {

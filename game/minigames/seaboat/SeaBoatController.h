@@ -3,10 +3,12 @@
 // that is taken makes it bump instead; sailing into a reef stops the scene (the scene manager
 // hears it) and blocks steering until the hit animation is over. At the end of the voyage it
 // sails to the final point.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -34,6 +36,8 @@ class SeaBoatController : public engine::Component, public engine::ContactHandle
   std::string hitUp;
   std::string hitDown;
   std::string hitAhead;
+  // Played as the boat sets off for another lane (not on a bump, nor at the edge lanes).
+  std::shared_ptr<engine::AudioClip> sfx_changeLine;
 
   bool IsBlockChangeLine() const { return isBlockChangeLine_; }
   void SetIsBlockChangeLine(bool block) { isBlockChangeLine_ = block; }

@@ -14,6 +14,7 @@
 #include "game/characters/SpineCharacterNormalStateController.h"
 #include "game/minigames/forestboat/ForestBoatController.h"
 #include "game/minigames/forestboat/ForestBoatSceneManager.h"
+#include "tests/game/mission/LocalAudioSupport.h"
 #include "tests/game/mission/MissionTestSupport.h"
 
 namespace forestboat_test {
@@ -124,6 +125,7 @@ class RiverTest : public mission_test::MissionTest {
       b.rowingStateName = "Row";
       b.upDetector = up_;
       b.downDetector = down_;
+      b.sfx_changeLine = mission_test::LocalAudio::Clip("lane");
     });
   }
 

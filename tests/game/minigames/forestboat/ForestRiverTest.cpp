@@ -143,6 +143,7 @@ TEST_F(River, TheBoatChangesLanesBumpsIntoLogsAndStaysInsideTheThree) {
       {0, true, true, false, 0, "hitUp"},   {0, false, false, true, 0, "hitDown"},
       {-1, true, false, false, 0, nullptr},
   };
+  mission_test::LocalAudio audio(engine_);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.movesFromMiddle << (c.isUp ? " up" : " down"));
     auto* m = StartedRiver([](auto& s) { s.startSpawnDelay = 1000; });
@@ -154,9 +155,12 @@ TEST_F(River, TheBoatChangesLanesBumpsIntoLogsAndStaysInsideTheThree) {
     if (c.upTaken) up_->OnTriggerEnter2D(Thing());
     if (c.downTaken) down_->OnTriggerEnter2D(Thing());
     up_->OnTriggerEnter2D(Thing("notDetected"));  // fish never block a lane
+    audio.Clear();
     boat->ChangeLine(c.isUp);
     RunSeconds(1);
     EXPECT_FLOAT_EQ(boat->transform().position().y, c.y);
+    const float yBefore = 2.0f * static_cast<float>(c.movesFromMiddle);
+    EXPECT_EQ(audio.Plays("lane"), c.y != yBefore ? 1 : 0) << "only when it sets off";
     for (const char* trigger : {"hitUp", "hitDown"})
       EXPECT_EQ(boatAnimator_->GetBool(trigger), c.bump && std::string(c.bump) == trigger)
           << trigger;
@@ -182,6 +186,7 @@ TEST_F(River, ASwipeWhileTheBoatMovesIsIgnored) {
 }
 
 TEST_F(River, FishCountOnceAndTheBoatGoesHomeForGoodAtTheLastOne) {
+  mission_test::LocalAudio audio(engine_);
   StartedRiver([](auto& s) { s.startSpawnDelay = 1000; });
   auto* boat = boatObject_->GetComponent<ForestBoat::ForestBoatController>();
   auto fishWithState = [&] {
@@ -209,7 +214,9 @@ TEST_F(River, FishCountOnceAndTheBoatGoesHomeForGoodAtTheLastOne) {
   }
   RunSeconds(1);
   EXPECT_FLOAT_EQ(boat->transform().position().y, 0) << "back home";
+  audio.Clear();
   boat->ChangeLine(false);
+  EXPECT_EQ(audio.Plays("lane"), 0) << "a swipe at home sets off nowhere";
   RunSeconds(1);
   EXPECT_FLOAT_EQ(boat->transform().position().y, 0);
   EXPECT_TRUE(boat->goToPosition()) << "no more commands";

@@ -16,6 +16,7 @@
 #include "engine/ui/UiTypes.h"
 #include "game/minigames/seaboat/SeaBoatController.h"
 #include "game/minigames/seaboat/SeaBoatSceneManager.h"
+#include "tests/game/mission/LocalAudioSupport.h"
 #include "tests/game/mission/MissionTestSupport.h"
 
 namespace seaboat_test {

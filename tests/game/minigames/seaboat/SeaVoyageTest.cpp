@@ -82,6 +82,7 @@ TEST_F(SeaTest, TheBoatChangesLanesBumpsIntoTakenOnesAndStaysInsideTheThree) {
     int lane;
     const char* bump;  // the trigger fired, or none
   };
+  mission_test::LocalAudio audio(engine_);
   const Case cases[] = {
       {0, true, false, false, 0, nullptr},   {0, false, false, false, 2, nullptr},
       {1, true, false, false, 0, nullptr},    // the top lane stays, no bump
@@ -92,7 +93,8 @@ TEST_F(SeaTest, TheBoatChangesLanesBumpsIntoTakenOnesAndStaysInsideTheThree) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message()
                  << "from " << c.swipesUpFromMiddle << (c.isUp ? " up" : " down"));
-    auto* boat = MakeBoat();
+    auto* boat =
+        MakeBoat([](auto& b) { b.sfx_changeLine = mission_test::LocalAudio::Clip("lane"); });
     engine_.RunFrame();
     for (int i = 0; i < std::abs(c.swipesUpFromMiddle); ++i) {
       boat->ChangeLine(c.swipesUpFromMiddle > 0);
@@ -100,8 +102,11 @@ TEST_F(SeaTest, TheBoatChangesLanesBumpsIntoTakenOnesAndStaysInsideTheThree) {
     }
     if (c.aboveTaken) up_->OnTriggerEnter2D(Thing());
     if (c.belowTaken) down_->OnTriggerEnter2D(Thing());
+    audio.Clear();
     boat->ChangeLine(c.isUp);
     EXPECT_EQ(boat->currentLine(), c.lane);
+    const int laneBefore = 1 - c.swipesUpFromMiddle;
+    EXPECT_EQ(audio.Plays("lane"), c.lane != laneBefore ? 1 : 0) << "only when it sets off";
     EXPECT_EQ(group_->sortingOrder(), c.lane) << "lower lanes drawn in front";
     for (const char* trigger : {"hitUp", "hitDown"})
       EXPECT_EQ(boatAnimator_->GetBool(trigger), c.bump && std::string(c.bump) == trigger)
