@@ -21,13 +21,18 @@ LANE_STEP = 2.3
 SPAWN_X = 15.0
 BANK = 30.0           # width of one bank tile
 FISH_TO_CATCH = 3
+BUCKET_PIXELS = 140       # 1.4 units
+CAUGHT_FISH_PIXELS = 45   # 0.45 units, a fish's width apart
 
 
 def write_assets():
     render("1fab5", PICTURES + "log.png", 160)
     render("1f420", PICTURES + "fish.png", 160)
     render("1f332", PICTURES + "pine.png", 160)
-    render("1faa3", PICTURES + "bucket.png", 160)
+    # Plain pictures show at their pixel size (100 a unit): the bucket and its fish are drawn at
+    # the size they are shown, so three fish sit side by side in it.
+    render("1faa3", PICTURES + "bucket.png", BUCKET_PIXELS)
+    render("1f420", PICTURES + "caught_fish.png", CAUGHT_FISH_PIXELS)
     render("1f3e1", PICTURES + "house.png", 256)
     render("1f420", "pictures/rewards/t3_river_1.png", 128)
     render("1f6f6", "pictures/rewards/t3_river_2.png", 128)
@@ -100,7 +105,8 @@ def bank_tile(object_id, name, x, y, height, trees, order):
     art = [obj(object_id + "Snow", "Snow", pos=(offset, 0), components=[
         shape("Rectangle", "#FDFEFE", (BANK + 0.1, height), "BackLayer", order)])]
     for i, tx in enumerate(trees):
-        art.append(obj("%sTree%d" % (object_id, i), "Pine", pos=(offset + tx, height * 0.5 + 0.7),
+        # On the snow, not above it: the sky over the upper bank holds the fish bar.
+        art.append(obj("%sTree%d" % (object_id, i), "Pine", pos=(offset + tx, 0.1),
                        components=[picture(PICTURES + "pine.png", (2.2, 2.2), "BackLayer",
                                            order + 1)]))
     return obj(object_id, name, pos=(x, y), tag="notDetected", components=[
@@ -141,10 +147,12 @@ def boat():
     for variant in characters["children"]:
         variant["components"][0]["skin"] = "winter"
     catch = obj("catch", "Catch", pos=(1.9, 0.6), active=False, components=[
-        picture(PICTURES + "bucket.png", (1.2, 1.2), "FrontLayer", 9)],
-        children=[obj("catchFish%d" % i, "CaughtFish", pos=(-0.45 + 0.45 * i, 0.45 + 0.15 * (i % 2)),
-                      components=[picture(PICTURES + "fish.png", (0.6, 0.6), "FrontLayer", 8)])
-                  for i in range(3)])
+        picture(PICTURES + "bucket.png", (1.4, 1.4), "FrontLayer", 9)],
+        children=[obj("catchFish%d" % i, "CaughtFish",
+                      pos=(-0.45 + 0.45 * i, 0.72 + 0.08 * (i % 2)),
+                      components=[picture(PICTURES + "caught_fish.png", (0.45, 0.45), "FrontLayer",
+                                          8)])
+                  for i in range(FISH_TO_CATCH)])
     body = obj("boatBody", "Body", children=[
         grandpa, characters,
         obj("hull", "Hull", components=[
