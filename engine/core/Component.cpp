@@ -18,10 +18,6 @@ std::string_view Component::typeName() const {
   return typeInfo_ ? std::string_view(typeInfo_->name()) : std::string_view("Component");
 }
 
-bool Component::IsDestroying() const {
-  return destroyed_ || destroying_ || (owner_ && owner_->IsDestroying());
-}
-
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
@@ -32,6 +28,7 @@ void Component::RefreshLive() {
   bool should = enabled_ && created_ && !IsDestroying() && owner_->activeInHierarchy();
   if (should == live_) return;
   live_ = should;
+  ++stateVersion_;
   Engine& e = engine();
   e.MarkLive(*this, should);
   if (should) {

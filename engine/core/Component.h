@@ -47,15 +47,20 @@ class Component : public Reflected {
   T* GetComponent() const;
 
   const std::shared_ptr<void>& lifetime() const { return life_; }
-  bool IsDestroying() const;
+  // Bumped whenever a component anywhere is added, removed, switched on or off; lets caches of
+  // what an object's components say skip the asking while nothing changed.
+  static unsigned stateVersion() { return stateVersion_; }
+  inline bool IsDestroying() const;  // completed in GameObject.h
 
-  // Lifecycle callbacks.
+  // Lifecycle callbacks. The defaults of the three per-frame ones note that they were reached,
+  // and the engine then stops calling that callback on this component: most components
+  // override one of them or none. An override therefore never calls them.
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}
-  virtual void OnUpdate() {}
-  virtual void OnPhysicsStep() {}
-  virtual void OnLateUpdate() {}
+  virtual void OnUpdate() { unused_ |= 1u << kUpdateList; }
+  virtual void OnPhysicsStep() { unused_ |= 1u << kPhysicsStepList; }
+  virtual void OnLateUpdate() { unused_ |= 1u << kLateUpdateList; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -83,6 +88,11 @@ class Component : public Reflected {
   bool destroyed_ = false;   // OnDestroy has run
   bool destroying_ = false;  // marked for destruction on its own
   int liveIndex_ = -1;       // slot in the engine's list of live components
+  static inline unsigned stateVersion_ = 0;
+  // The engine's lists of components to call each frame, and this component's slot in each.
+  enum FrameList { kPhysicsStepList, kUpdateList, kLateUpdateList, kFrameListCount };
+  unsigned unused_ = 0;  // a bit per list whose callback this type leaves to the default
+  int frameIndex_[kFrameListCount] = {-1, -1, -1};
 };
 
 }  // namespace engine

@@ -65,13 +65,24 @@ void Engine::ReportCallbackError(const Component& c, const char* callback, const
 }
 
 void Engine::MarkLive(Component& c, bool live) {
+  static_assert(Component::kFrameListCount == 3, "one list of the engine per per-frame callback");
   if (live) {
     c.liveIndex_ = static_cast<int>(live_.size());
     live_.push_back(&c);
+    for (int k = 0; k < Component::kFrameListCount; ++k) {
+      if (c.unused_ & (1u << k) || c.frameIndex_[k] >= 0) continue;
+      c.frameIndex_[k] = static_cast<int>(frameLists_[k].size());
+      frameLists_[k].push_back(&c);
+    }
     if (!c.started_) pendingStart_.emplace_back(&c);
   } else if (c.liveIndex_ >= 0) {
     live_[c.liveIndex_] = nullptr;
     c.liveIndex_ = -1;
+    for (int k = 0; k < Component::kFrameListCount; ++k) {
+      if (c.frameIndex_[k] < 0) continue;
+      frameLists_[k][static_cast<size_t>(c.frameIndex_[k])] = nullptr;
+      c.frameIndex_[k] = -1;
+    }
   }
 }
 
@@ -92,12 +103,18 @@ void Engine::RunPendingStarts() {
   }
 }
 
-void Engine::ForEachLive(void (Component::*callback)(), const char* name) {
-  size_t count = live_.size();
+void Engine::ForEachLive(int list, void (Component::*callback)(), const char* name) {
+  std::vector<Component*>& components = frameLists_[list];
+  size_t count = components.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = live_[i];
+    Component* c = components[i];
     if (!c || !c->started_ || c->IsDestroying()) continue;
     Guard(*c, name, [&] { (c->*callback)(); });
+    // Components are freed only at the end of the frame, so c is still there.
+    if (c->unused_ & (1u << list) && c->frameIndex_[list] == static_cast<int>(i)) {
+      components[i] = nullptr;
+      c->frameIndex_[list] = -1;
+    }
   }
 }
 
@@ -122,19 +139,24 @@ void Engine::RunFrame() {
   }
   for (int step = 0; step < steps; ++step) {
     RunPendingStarts();
-    ForEachLive(&Component::OnPhysicsStep, "OnPhysicsStep");
+    ForEachLive(Component::kPhysicsStepList, &Component::OnPhysicsStep, "OnPhysicsStep");
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnPhysicsStep(time_.fixedDeltaTime());
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAfterPhysicsStep();
   }
 
   RunPendingStarts();
-  ForEachLive(&Component::OnUpdate, "OnUpdate");
+  ForEachLive(Component::kUpdateList, &Component::OnUpdate, "OnUpdate");
   routines_.Step();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAnimate();
-  ForEachLive(&Component::OnLateUpdate, "OnLateUpdate");
+  ForEachLive(Component::kLateUpdateList, &Component::OnLateUpdate, "OnLateUpdate");
   FlushDestroyed();
   std::erase(live_, nullptr);
   for (size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = static_cast<int>(i);
+  for (int k = 0; k < Component::kFrameListCount; ++k) {
+    std::erase(frameLists_[k], nullptr);
+    for (size_t i = 0; i < frameLists_[k].size(); ++i)
+      frameLists_[k][i]->frameIndex_[k] = static_cast<int>(i);
+  }
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnEndOfFrame();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnDraw();
 }

@@ -93,7 +93,9 @@ class Engine {
   static void ReportCallbackError(const Component& c, const char* callback, const char* what);
 
  private:
-  void ForEachLive(void (Component::*callback)(), const char* name);
+  // Calls one per-frame callback on the live components that may need it, in the order they
+  // became live; a component whose callback turns out to be the default leaves the list.
+  void ForEachLive(int list, void (Component::*callback)(), const char* name);
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);
 
@@ -105,6 +107,7 @@ class Engine {
   std::unique_ptr<SceneManager> scenes_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   std::vector<Component*> live_;
+  std::vector<Component*> frameLists_[3];  // one per Component::FrameList
   std::vector<Handle<Component>> pendingStart_;
   std::vector<Handle<GameObject>> pendingDestroyObjects_;
   std::vector<Handle<Component>> pendingDestroyComponents_;

@@ -70,7 +70,7 @@ class GameObject {
   // up every frame, and a scan per lookup made a frame quadratic in components per object.
   template <class T>
   T* GetComponent() const {
-    std::type_index type(typeid(T));
+    const void* type = &kLookupKey<T>;
     for (auto& [cachedType, found] : lookups_)
       if (cachedType == type) return static_cast<T*>(found);
     T* result = nullptr;
@@ -124,7 +124,10 @@ class GameObject {
   void RefreshActiveInHierarchy();
   void MarkDestroying();
   // Forgets remembered lookups: a component was added, removed or marked for destruction.
-  void ComponentsChanged() const { lookups_.clear(); }
+  void ComponentsChanged() const {
+    lookups_.clear();
+    ++Component::stateVersion_;
+  }
 
   std::string name_;
   std::string tag_ = "Untagged";
@@ -136,7 +139,10 @@ class GameObject {
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  mutable std::vector<std::pair<std::type_index, void*>> lookups_;  // GetComponent answers
+  // One address per type names it in the answers: comparing type_info may compare strings.
+  template <class T>
+  static constexpr char kLookupKey = 0;
+  mutable std::vector<std::pair<const void*, void*>> lookups_;  // GetComponent answers
   Transform transform_{*this};
   std::shared_ptr<void> life_;
   std::shared_ptr<const Source> source_;
@@ -171,6 +177,10 @@ T* GameObject::GetComponentInParent() const {
   for (const GameObject* o = this; o; o = o->parent_)
     if (auto* t = o->GetComponent<T>()) return t;
   return nullptr;
+}
+
+inline bool Component::IsDestroying() const {
+  return destroyed_ || destroying_ || (owner_ && owner_->IsDestroying());
 }
 
 }  // namespace engine

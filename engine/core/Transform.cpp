@@ -92,6 +92,7 @@ bool Transform::IsChildOf(const Transform& other) const {
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+  ++hierarchyVersion_;
   GameObject* target = newParent ? &newParent->owner_ : nullptr;
   if (target == owner_.parent_) return;
   if (target && target->transform_.IsChildOf(*this)) {
@@ -230,14 +231,17 @@ unsigned Transform::version() const {
 
 void Transform::MarkDirty() {
   ++version_;
+  dirty_ = true;
   // Children cache their world matrix from ours, so they go stale with us.
-  std::vector<Transform*> stack{this};
-  while (!stack.empty()) {
-    Transform* t = stack.back();
-    stack.pop_back();
-    t->dirty_ = true;
-    for (auto& child : t->owner_.children_) stack.push_back(&child->transform_);
-  }
+  for (auto& child : owner_.children_) child->transform_.MarkSubtreeDirty();
+}
+
+void Transform::MarkSubtreeDirty() {
+  // A stale matrix is only refreshed after its parent's, so below a stale transform every
+  // transform is stale already.
+  if (dirty_) return;
+  dirty_ = true;
+  for (auto& child : owner_.children_) child->transform_.MarkSubtreeDirty();
 }
 
 }  // namespace engine

@@ -61,9 +61,13 @@ class Transform {
 
   // Bumped on every change of this transform or an ancestor; lets caches notice movement.
   unsigned version() const;
+  // Bumped whenever any transform gets a new parent; lets caches of what lies above an object
+  // skip the walk up while nothing was reparented.
+  static unsigned hierarchyVersion() { return hierarchyVersion_; }
 
  private:
   void MarkDirty();
+  void MarkSubtreeDirty();
   // Logs a refused position once, not at every layout pass that computes it again.
   void ReportRefusedPosition();
   GameObject& owner_;
@@ -75,6 +79,7 @@ class Transform {
   mutable bool dirty_ = true;
   unsigned version_ = 0;
   bool refusalReported_ = false;  // until a finite position is accepted again
+  static inline unsigned hierarchyVersion_ = 0;
 };
 
 }  // namespace engine

@@ -21,6 +21,12 @@ class PhysicsWorld;
 class Rigidbody2D;
 class TriggerTracker;
 
+// What a collider's carrier depends on: the hierarchy, the world's bodies and the components.
+struct CarrierLookup {
+  unsigned hierarchy = 0, bodies = 0, components = 0;
+  bool operator==(const CarrierLookup&) const = default;
+};
+
 // An axis-aligned box in world space.
 struct Bounds2D {
   Vec2 min, max;
@@ -76,6 +82,7 @@ class Collider2D : public Component {
   b2Body* ownBody_ = nullptr;  // the static body of a collider without a Rigidbody2D
   uint32_t id_ = 0;            // registration order; orders pairs and equal hits
   unsigned syncedVersion_ = 0;
+  CarrierLookup carrierFoundAt_;  // when its carrier was last looked up
   int layer_ = 0;
   int objectLayer_ = 0;  // the object's layer when last looked at
   bool needsAttach_ = false;

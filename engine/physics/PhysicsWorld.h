@@ -22,6 +22,7 @@ namespace engine {
 class Camera;
 class Collider2D;
 class Rigidbody2D;
+struct CarrierLookup;
 
 struct RaycastHit2D {
   Collider2D* collider = nullptr;
@@ -102,6 +103,8 @@ class PhysicsWorld : public EngineSystem {
   void PlaceCollider(Collider2D& collider);
   void DestroyFixture(Collider2D& collider, bool refreshMass = true);
   Rigidbody2D* FindCarrier(const Collider2D& collider) const;
+  // FindCarrier's answer can only change with these.
+  CarrierLookup CarrierInputs() const;
   bool UpdateLayer(Collider2D& collider);
   void SyncBody(Rigidbody2D& body);
   void SyncCollider(Collider2D& collider);
@@ -124,6 +127,7 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Collider2D*> colliders_;
   std::vector<Rigidbody2D*> bodies_;
   uint32_t nextColliderId_ = 1;
+  unsigned bodiesVersion_ = 0;  // bumped as bodies come and go
   bool queriesHitTriggers_ = true;
   bool autoSyncTransforms_ = true;
   // While a collider is freed without notifications its contacts end silently.

@@ -53,6 +53,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& b) {
   assert(!b.world_ && !world_->IsLocked());
   b.world_ = this;
   bodies_.push_back(&b);
+  ++bodiesVersion_;
   Transform& t = b.transform();
   b2BodyDef def;
   def.type = physics::ToB2(b.bodyType_);
@@ -95,8 +96,13 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& b, bool notify) {
   contactsMuted_ = false;
   b.body_ = nullptr;
   EraseUnordered(bodies_, &b);
+  ++bodiesVersion_;
   b.world_ = nullptr;
   if (notify) events_.Deliver();
+}
+
+CarrierLookup PhysicsWorld::CarrierInputs() const {
+  return {Transform::hierarchyVersion(), bodiesVersion_, Component::stateVersion()};
 }
 
 Rigidbody2D* PhysicsWorld::FindCarrier(const Collider2D& c) const {
@@ -109,6 +115,7 @@ Rigidbody2D* PhysicsWorld::FindCarrier(const Collider2D& c) const {
 
 void PhysicsWorld::Attach(Collider2D& c, Rigidbody2D* body) {
   c.needsAttach_ = false;
+  c.carrierFoundAt_ = CarrierInputs();
   c.trackerStale_ = true;
   c.body_ = body;
   const Transform& t = c.transform();

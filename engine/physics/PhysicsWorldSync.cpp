@@ -43,12 +43,15 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
   unsigned version = c.transform().version();
   if (version != c.syncedVersion_) {
     c.syncedVersion_ = version;
-    // A new parent may mean a new carrier.
-    Rigidbody2D* carrier = FindCarrier(c);
-    if (carrier != c.body_) {
-      Detach(c);
-      Attach(c, carrier);
-      return;
+    // A new parent, a body coming or going or a component change may mean a new carrier.
+    if (c.carrierFoundAt_ != CarrierInputs()) {
+      c.carrierFoundAt_ = CarrierInputs();
+      Rigidbody2D* carrier = FindCarrier(c);
+      if (carrier != c.body_) {
+        Detach(c);
+        Attach(c, carrier);
+        return;
+      }
     }
     PlaceCollider(c);
   }

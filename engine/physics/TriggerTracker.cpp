@@ -70,6 +70,7 @@ struct TriggerTracker::State {
     PlacedShape placed;  // a box on its body
     const b2PolygonShape* polygon = nullptr;
     uint32_t doneIn = 0;           // the pass that tested its pairs
+    uint32_t mark = 0;             // FindNeighbours' scratch
     std::vector<Link> neighbours;  // proxies whose fat boxes overlap ours
   };
 
@@ -174,9 +175,13 @@ struct TriggerTracker::State {
     found.clear();
     Collect collect{&found, proxy};
     tree.Query(&collect, tree.GetFatAABB(proxy));
+    // Found ones carry this call's mark; kept links clear it, so the marks left are new links.
+    ++marks;
+    for (int32_t n : found) At(n).mark = marks;
     for (size_t i = 0; i < e.neighbours.size();) {
       Link l = e.neighbours[i];
-      if (std::find(found.begin(), found.end(), l.proxy) != found.end()) {
+      if (At(l.proxy).mark == marks) {
+        At(l.proxy).mark = 0;
         ++i;
         continue;
       }
@@ -190,7 +195,7 @@ struct TriggerTracker::State {
       e.neighbours.pop_back();
     }
     for (int32_t n : found) {
-      if (LinkTo(e, n)) continue;
+      if (At(n).mark != marks) continue;
       e.neighbours.push_back({n, false});
       At(n).neighbours.push_back({proxy, false});
     }
@@ -218,6 +223,7 @@ struct TriggerTracker::State {
   b2DynamicTree tree;
   std::vector<Entry> entries;  // by proxy id
   uint32_t pass = 0;
+  uint32_t marks = 0;
   std::vector<int32_t> moved, refattened, found;
   std::vector<Pair> pairs;
   bool pairsStale = false;

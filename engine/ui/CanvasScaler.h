@@ -4,6 +4,7 @@
 // blend of both).
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -14,13 +15,25 @@ class CanvasScaler : public Component {
   static void Describe(TypeBuilder<CanvasScaler>& b);
 
   CanvasScaleMode uiScaleMode() const { return mode_; }
-  void SetUiScaleMode(CanvasScaleMode mode) { mode_ = mode; }
+  void SetUiScaleMode(CanvasScaleMode mode) {
+    mode_ = mode;
+    RectTransform::InvalidateRects();
+  }
   Vec2 referenceResolution() const { return referenceResolution_; }
-  void SetReferenceResolution(Vec2 r) { referenceResolution_ = r; }
+  void SetReferenceResolution(Vec2 r) {
+    referenceResolution_ = r;
+    RectTransform::InvalidateRects();
+  }
   float matchWidthOrHeight() const { return match_; }
-  void SetMatchWidthOrHeight(float m) { match_ = m; }
+  void SetMatchWidthOrHeight(float m) {
+    match_ = m;
+    RectTransform::InvalidateRects();
+  }
   float scaleFactor() const { return scaleFactor_; }
-  void SetScaleFactor(float f) { scaleFactor_ = f; }
+  void SetScaleFactor(float f) {
+    scaleFactor_ = f;
+    RectTransform::InvalidateRects();
+  }
 
   // Screen pixels per canvas unit on a screen of this size; never zero or negative.
   float ScaleFor(Vec2 screenSize) const;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ void RectTransform::DescribeLayoutValue(TypeBuilder<RectTransform>& b, const std
                                         Vec2 RectLayout::*member) {
   b.CustomField(
       name, [member](RectTransform& t, const Json& j, LoadContext& ctx, const std::string& path) {
+        ++layoutVersion_;
         return FieldCodec<Vec2>::Read(j, t.layout_.*member, ctx, path);
       });
   // Animated one axis at a time; writes go through SetLayout so outside moves are kept.
@@ -59,9 +61,27 @@ Rect RectTransform::parentRect() const {
   return {};
 }
 
+RectTransform::RectCache RectTransform::CurrentInputs() {
+  return {layoutVersion_, Transform::hierarchyVersion(), Component::stateVersion(), Screen::width(),
+          Screen::height()};
+}
+
+void RectTransform::LayoutChanged(const RectLayout& before) {
+  // The position alone does not change a rectangle, which is relative to its pivot.
+  if (before.anchorMin != layout_.anchorMin || before.anchorMax != layout_.anchorMax ||
+      before.pivot != layout_.pivot || before.sizeDelta != layout_.sizeDelta)
+    ++layoutVersion_;
+}
+
 Rect RectTransform::rect() const {
-  if (DrivenByCanvas()) return gameObject().GetComponent<Canvas>()->rect();
-  return PlaceInParent(parentRect(), layout_).localRect;
+  RectCache inputs = CurrentInputs();
+  if (cached_ && cachedFrom_ == inputs) return cachedRect_;
+  Rect r = DrivenByCanvas() ? gameObject().GetComponent<Canvas>()->rect()
+                            : PlaceInParent(parentRect(), layout_).localRect;
+  cachedRect_ = r;
+  cachedFrom_ = inputs;
+  cached_ = true;
+  return r;
 }
 
 void RectTransform::AdoptOutsideMove() {
@@ -106,7 +126,9 @@ Vec2 RectTransform::anchoredPosition() {
 
 void RectTransform::SetLayout(const RectLayout& layout) {
   AdoptOutsideMove();
+  RectLayout before = layout_;
   layout_ = layout;
+  LayoutChanged(before);
   ApplyToTransform();
 }
 
@@ -140,9 +162,9 @@ void RectTransform::SetSizeWithCurrentAnchors(Vec2 size) {
   AdoptOutsideMove();
   Rect parent = parentRect();
   Vec2 span = PointIn(parent, layout_.anchorMax) - PointIn(parent, layout_.anchorMin);
-  RectLayout l = layout_;
-  l.sizeDelta = size - span;
-  layout_ = l;
+  RectLayout before = layout_;
+  layout_.sizeDelta = size - span;
+  LayoutChanged(before);
   ApplyToTransform();
 }
 
@@ -153,7 +175,9 @@ void RectTransform::PlaceOnParentRect(const Rect& target) {
 
 void RectTransform::PlaceOnParentRect(const Rect& target, const Rect& parent) {
   AdoptOutsideMove(parent);
+  RectLayout before = layout_;
   FitLayoutToRect(parent, target, layout_);
+  LayoutChanged(before);
   Write(parent);
 }
 

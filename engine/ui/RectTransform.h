@@ -36,8 +36,11 @@ class RectTransform : public Component {
   const RectLayout& layout() const { return layout_; }
   void SetLayout(const RectLayout& layout);
 
-  // This element's rectangle in its own local space (the pivot is the origin).
+  // This element's rectangle in its own local space (the pivot is the origin); kept until a
+  // rectangle's anchors, pivot or size, the hierarchy, the components or the screen change.
   Rect rect() const;
+  // For changes outside RectTransform that move rectangles (a canvas scaler's settings).
+  static void InvalidateRects() { ++layoutVersion_; }
   Vec2 size() const { return rect().size(); }
   // Sets sizeDelta so that the rectangle gets this size with the current anchors.
   void SetSizeWithCurrentAnchors(Vec2 size);
@@ -84,9 +87,24 @@ class RectTransform : public Component {
   static void DescribeLayoutValue(TypeBuilder<RectTransform>& b, const std::string& name,
                                   Vec2 RectLayout::*member);
 
+  // The rectangle as last computed, and what it was computed from: everything above it can only
+  // change through a layout change, a reparenting, a component change or the screen.
+  struct RectCache {
+    unsigned layouts = 0, hierarchy = 0, components = 0;
+    int screenWidth = 0, screenHeight = 0;
+    bool operator==(const RectCache&) const = default;
+  };
+  static RectCache CurrentInputs();
+  // After a change of this element's anchors, pivot or size: every cached rectangle may be off.
+  void LayoutChanged(const RectLayout& before);
+
   RectLayout layout_;
   Vec2 written_{};
   bool hasWritten_ = false;
+  mutable RectCache cachedFrom_;
+  mutable Rect cachedRect_;
+  mutable bool cached_ = false;
+  static inline unsigned layoutVersion_ = 1;
 };
 
 }  // namespace engine
