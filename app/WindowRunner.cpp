@@ -10,6 +10,7 @@
 #include "app/automation/AutomationSetup.h"
 #include "app/automation/ScriptRunner.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/render/HardwareRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlWindow.h"
@@ -92,7 +93,10 @@ int RunWindow(const CommandLine& options) {
     }
     engine.RunFrame();
     ++frames;
-    if (!window.vsync()) WaitForNextFrame(frameStart, engine.time().targetFrameRate());
+    // Vsync paces frames at the display's rate; a faster display still waits for the target.
+    int target = engine.time().targetFrameRate();
+    if (!window.vsync() || (target > 0 && target < engine::Screen::refreshRate().value()))
+      WaitForNextFrame(frameStart, target);
   }
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/audio/AudioController.h"
+#include "game/audio/MusicPalmMute.h"
 #include "game/characters/CharacterFigures.h"
 #include "game/characters/MissionCharacterVariants.h"
 #include "game/characters/SpineCharacterAdditionalStateController.h"
@@ -13,7 +14,9 @@
 #include "game/characters/room/RoomGuide.h"
 #include "game/characters/room/ThemeComponents.h"
 #include "game/core/DebugGameManager.h"
+#include "game/core/DebugLinesView.h"
 #include "game/core/GameManager.h"
+#include "game/foundation/InputManager.h"
 #include "game/foundation/RuntimeUpdate.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/localization/components/LocalizedAudioComponent.h"
@@ -27,6 +30,7 @@
 #include "game/mission/MissionStandIn.h"
 #include "game/mission/behaviours/AudioBehaviours.h"
 #include "game/mission/behaviours/ParameterBehaviours.h"
+#include "game/mission/behaviours/RendererBehaviours.h"
 #include "game/mission/behaviours/ScenarioBehaviours.h"
 #include "game/mission/behaviours/SceneManagerBehaviours.h"
 #include "game/mission/support/CameraComponents.h"
@@ -73,9 +77,13 @@ void RegisterGameTypes() {
   r.Register<Main::GameManager>("GameManager");
   r.Register<GameFoundation::RuntimeUpdate>("RuntimeUpdate");
   r.Register<Tools::DebugGameManager>("DebugGameManager");
+  r.Register<Tools::DebugLinesView>("DebugLinesView");
+  r.Register<GameFoundation::InputManager>("InputManager");
+  r.Register<GameFoundation::GlobalCamera>("GlobalCamera");
   r.Register<AudioController>("AudioController");
   r.Register<AnalyticsEventManager>("AnalyticsEventManager");
   r.Register<LocalAdNetworkView>("LocalAdNetworkView");
+  r.Register<MusicPalmMute>("MusicPalmMute");
   r.Register<Localization::LocalizationManager>("LocalizationManager");
   r.Register<Localization::Components::LocalizedTextComponent>("LocalizedTextComponent");
   r.Register<Localization::Components::LocalizedImageComponent>("LocalizedImageComponent");
@@ -92,6 +100,7 @@ void RegisterGameTypes() {
   r.Register<AnimatorMissionFinalStage>("AnimatorMissionFinalStage");
   r.Register<AnimatorPlayAudio>("AnimatorPlayAudio");
   r.Register<AnimatorPlayMusicByKey>("AnimatorPlayMusicByKey");
+  r.Register<AnimatorRendererFlash>("AnimatorRendererFlash");
   r.Register<AnimatorResetParameter>("AnimatorResetParameter");
   r.Register<AnimatorSnowmanActivate>("AnimatorSnowmanActivate");
   r.Register<AnimatorSpecificAction>("AnimatorSpecificAction");

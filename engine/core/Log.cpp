@@ -1,21 +1,50 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/GameObject.h"
 
 namespace engine {
 
 namespace {
+std::string NormalHome(std::string folder) {
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder == "/" ? std::string() : folder;
+}
 struct LogState {
   std::mutex mutex;
   std::vector<std::shared_ptr<LogSink>> sinks;
   bool console = true;
+  std::string home = NormalHome(std::getenv("HOME") ? std::getenv("HOME") : "");
 };
 LogState& State() {
   static LogState state;
   return state;
+}
+// A path character continues a name: "/home/ann" must not hide the start of "/home/anna".
+bool ContinuesName(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' ||
+         static_cast<unsigned char>(c) >= 0x80;
+}
+std::string Hide(std::string_view text, const std::string& home) {
+  std::string out;
+  if (home.empty()) return std::string(text);
+  size_t from = 0;
+  while (true) {
+    size_t at = text.find(home, from);
+    if (at == std::string_view::npos) break;
+    size_t end = at + home.size();
+    bool starts = at == 0 || !ContinuesName(text[at - 1]);
+    bool ends = end == text.size() || !ContinuesName(text[end]);
+    out.append(text.substr(from, at - from));
+    out.append(starts && ends ? std::string_view("~") : text.substr(at, home.size()));
+    from = end;
+  }
+  out.append(text.substr(from));
+  return out;
 }
 }  // namespace
 
@@ -42,15 +71,17 @@ void Log::Error(std::string_view text, const GameObject* context) {
 }
 
 void Log::Write(LogLevel level, std::string_view text, const GameObject* context) {
-  LogRecord record{level, std::string(text), context ? context->FullPath() : std::string()};
   std::vector<std::shared_ptr<LogSink>> sinks;
   bool console;
+  std::string home;
   {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     sinks = s.sinks;
     console = s.console;
+    home = s.home;
   }
+  LogRecord record{level, Hide(text, home), context ? Hide(context->FullPath(), home) : ""};
   if (console) {
     std::FILE* out = level == LogLevel::Info ? stdout : stderr;
     if (record.context.empty())
@@ -72,6 +103,22 @@ void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
   auto& s = State();
   std::lock_guard lock(s.mutex);
   std::erase(s.sinks, sink);
+}
+
+void Log::SetHomeFolder(std::string folder) {
+  auto& s = State();
+  std::lock_guard lock(s.mutex);
+  s.home = NormalHome(std::move(folder));
+}
+
+std::string Log::HideHomeFolder(std::string_view text) {
+  std::string home;
+  {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    home = s.home;
+  }
+  return Hide(text, home);
 }
 
 void Log::SetConsoleEnabled(bool enabled) {

@@ -38,6 +38,11 @@ class Log {
   static void RemoveSink(const std::shared_ptr<LogSink>& sink);
   // The console sink is on by default; tests and quiet runs switch it off.
   static void SetConsoleEnabled(bool enabled);
+  // Every record shows this folder as "~" (a path inside it as "~/..."), so logs, traces and
+  // reports do not carry the user's name. $HOME by default; empty or "/" shows paths as they are.
+  static void SetHomeFolder(std::string folder);
+  // The text with the home folder shown as "~".
+  static std::string HideHomeFolder(std::string_view text);
 };
 
 // Keeps every record; tests assert on exact texts.

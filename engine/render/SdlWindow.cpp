@@ -53,6 +53,13 @@ bool SdlWindow::Open(const std::string& title, int width, int height, std::strin
     accelerated_ = info.flags & SDL_RENDERER_ACCELERATED;
     rendererName_ = info.name ? info.name : "";
   }
+  // SDL reports whole hertz, 0 when the display does not say.
+  SDL_DisplayMode mode;
+  int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+    Screen::SetRefreshRate({mode.refresh_rate, 1});
+  else
+    Screen::SetRefreshRate({0, 1});
   // Touches arrive as touches; the mouse copies SDL makes of them would count them twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   UpdateSize();

@@ -5,6 +5,8 @@
 #include "engine/platform/DeviceServices.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/foundation/Dbg.h"
+#include "game/foundation/InputManager.h"
 
 namespace Tools {
 
@@ -56,7 +58,33 @@ void DebugGameManager::Redraw() {
   _gb = 0;
 }
 
+// A cross where the finger is and a ray from where its touch began, as the input manager sees
+// them through the camera it follows; where the finger lifted, they stay for a second.
+void DebugGameManager::DrawFinger() {
+  using GameFoundation::InputManager;
+  engine::Camera* camera = GameFoundation::GlobalCamera::MainCamera();
+  if (!camera) return;
+  if (InputManager::TapBegan() || InputManager::TapHold()) {
+    fingerStart_ = InputManager::TouchStartPosition();
+    finger_ = InputManager::TouchPosition();
+  } else if (!InputManager::TapEnd()) {
+    return;
+  }
+  engine::Vec3 finger = camera->ViewportToWorldPoint({finger_, 0});
+  engine::Vec3 start = camera->ViewportToWorldPoint({fingerStart_, 0});
+  finger.z = start.z = 0;
+  const float arm = camera->orthographicSize() * 0.06f;
+  const float lasts = InputManager::TapEnd() ? 1.0f : engine().time().deltaTime();
+  const engine::Color yellow{1, 0.9f, 0, 1}, cyan{0, 1, 1, 1};
+  DBG_DRAW_LINE(finger - engine::Vec3{arm, arm, 0}, finger + engine::Vec3{arm, arm, 0}, yellow,
+                lasts);
+  DBG_DRAW_LINE(finger - engine::Vec3{arm, -arm, 0}, finger + engine::Vec3{arm, -arm, 0}, yellow,
+                lasts);
+  DBG_DRAW_RAY(start, finger - start, cyan, lasts);
+}
+
 void DebugGameManager::OnUpdate() {
+  DrawFinger();
   if (isOffScreenState) return;
   if (auto* label = allowInput.Get()) {
     bool on = Main::GameManager::AllowInput();

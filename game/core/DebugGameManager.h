@@ -1,7 +1,8 @@
 #pragma once
 // The developer overlay of the start scene: the screen state with the open popup, the
-// application's version, the active theme and whether input is accepted. Off unless switched on
-// in the scene or from the command line.
+// application's version, the active theme and whether input is accepted, and the developer
+// lines (a cross and a ray at the finger among them). Off unless switched on in the scene or
+// from the command line.
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Label.h"
@@ -30,7 +31,9 @@ class DebugGameManager : public engine::Component {
   void Redraw();
 
  private:
+  void DrawFinger();
   float _gb = 1;
+  engine::Vec2 fingerStart_, finger_;  // viewport units, of the last touch seen
   EventSubscriptions subscriptions_;
   static inline bool forcedOn_ = false;
 };

@@ -43,6 +43,8 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& b) {
       .Field("popupWindow_RewardShowcase", &G::popupWindow_RewardShowcase)
       .Field("popupWindow_NewAward", &G::popupWindow_NewAward)
       .Field("popupWindow_Game_Exit", &G::popupWindow_Game_Exit)
+      .Field("popupWindow_Mission_Begin", &G::popupWindow_Mission_Begin)
+      .Field("popupWindow_Mission_Abort", &G::popupWindow_Mission_Abort)
       .Field("popupWindow_Language", &G::popupWindow_Language)
       .Field("popupWindow_ParentGate", &G::popupWindow_ParentGate)
       .Field("supportMailAddress", &G::supportMailAddress)
@@ -60,6 +62,8 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& b) {
       .Op("Open_PopupWindow_Newaward", &G::Open_PopupWindow_Newaward)
       .Op("Open_PopupWindow_Language", &G::Open_PopupWindow_Language)
       .Op("Open_PopupWindow_Game_Exit", &G::Open_PopupWindow_Game_Exit)
+      .Op("Open_PopupWindow_Mission_Begin", &G::Open_PopupWindow_Mission_Begin)
+      .Op("Open_PopupWindow_Mission_Abort", &G::Open_PopupWindow_Mission_Abort)
       .Op("OpenAny", &G::OpenAny)
       .Op("CloseOpenedWindowHandler", &G::CloseOpenedWindowHandler)
       .Op("Button_Confirm", &G::Button_Confirm)
@@ -181,7 +185,7 @@ void GameManager::OnApplicationPause(bool pauseStatus) {
 }
 
 void GameManager::RunGame() {
-  GameFoundation::DebugOutput::AddMessage("GameManager.RunGame");
+  DEBUG_OUTPUT("GameManager.RunGame");
   if (!Configs::GameSettings::AdvertisementBlocked) {
     AdvertisementsManager::Initialize([] { AdvertisementsManager::CreateAndLoadInterstitialAd(); });
     // The ad network learns of every pause and resume of the application.
@@ -207,6 +211,8 @@ void GameManager::RunGame() {
 
 void GameManager::ChangeScreenState(CoreLibrary::ScreenState state) {
   if (state == screenState_) return;
+  // The mission's own windows go with it (its end, its final stage, its abort).
+  if (state != State::Mission) CloseMissionWindow();
   screenState_ = state;
   GameFoundation::GameTrace::Write("screen", {{"state", engine::EnumToName(state)}});
   EventManager::EventsGameState::TriggerEvent(CoreLibrary::EventGameState::OnChangeScreenState);

@@ -50,6 +50,8 @@ class GameManager : public engine::Component, public GameFoundation::SingleInsta
   engine::Handle<engine::Animator> popupWindow_Game_Exit;
   engine::Handle<engine::Animator> popupWindow_Language;
   engine::Handle<engine::Animator> popupWindow_ParentGate;
+  engine::Handle<engine::Animator> popupWindow_Mission_Begin;
+  engine::Handle<engine::Animator> popupWindow_Mission_Abort;
   // Addresses are settings: the support mail address and the game's store page.
   std::string supportMailAddress;
   std::string storePageUrl;
@@ -85,6 +87,10 @@ class GameManager : public engine::Component, public GameFoundation::SingleInsta
   void Open_PopupWindow_Newaward();
   void Open_PopupWindow_Language();
   void Open_PopupWindow_Game_Exit();
+  // Over a running mission, with no other window open: the mission's card and preview voice
+  // again, and the question before leaving it. Both close when the mission ends under them.
+  void Open_PopupWindow_Mission_Begin();
+  void Open_PopupWindow_Mission_Abort();
   void OpenAny();
   void Open_PopupWindow_ParentalGate(CoreLibrary::ParentGateType parentGateType,
                                      Configs::ThemeDataSettings* themeDataSettings);
@@ -128,6 +134,8 @@ class GameManager : public engine::Component, public GameFoundation::SingleInsta
   // What the parent gate guards, done once the gate is passed (or at once when not gated).
   void PerformGuarded(CoreLibrary::ParentGateType type, Configs::ThemeDataSettings* theme);
   void HideParentGate();
+  bool IsMissionWindowOpen() const;
+  void CloseMissionWindow();
   static void GameApplicationExit();
 
   engine::Routine LoadThemeRoutine(Configs::ThemeDataSettings* themeData);

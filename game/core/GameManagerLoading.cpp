@@ -73,8 +73,8 @@ void GameManager::LoadThemeScene(Configs::ThemeDataSettings* themeData) {
   // A theme loads only from the title area, with no other theme current and no load running:
   // otherwise a second scene would be loaded over the first and never unloaded.
   if (_storedCurrentTheme || sceneRoutine_.IsRunning()) {
-    GameFoundation::Dbg::LogWarningBlank("GameManager.LoadThemeScene: " + themeData->themeName +
-                                         " refused while another theme or load is current");
+    DBG_LOG_WARNING("GameManager.LoadThemeScene: " + themeData->themeName +
+                    " refused while another theme or load is current");
     return;
   }
   _storedCurrentTheme = themeData;
@@ -139,9 +139,8 @@ void GameManager::SelectMission(Configs::MissionDataSettings* missionData) {
   // (a forwarded tap, a second tap while the first mission loads) must not load a second scene.
   bool inTheme = screenState_ == State::ThemeTitle || screenState_ == State::ThemeRoom;
   if (!inTheme || _storedCurrentMission || sceneRoutine_.IsRunning() || IsOpenedAnyWindow()) {
-    GameFoundation::Dbg::LogWarningBlank(
-        "GameManager.SelectMission: " + missionData->missionSceneID +
-        " refused outside a theme screen or while a mission is current");
+    DBG_LOG_WARNING("GameManager.SelectMission: " + missionData->missionSceneID +
+                    " refused outside a theme screen or while a mission is current");
     return;
   }
   _storedCurrentMission = missionData;

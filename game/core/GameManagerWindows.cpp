@@ -13,6 +13,7 @@
 #include "game/foundation/GameTrace.h"
 #include "game/services/FirebaseAnalyticEvents.h"
 #include "game/ui/popups/UIPopupWindowLanguage.h"
+#include "game/ui/popups/UIPopupWindowMissionBegin.h"
 #include "game/ui/popups/UIPopupWindowMissionEnd.h"
 #include "game/ui/popups/UIPopupWindowMissionLoading.h"
 #include "game/ui/popups/UIPopupWindowNewAward.h"
@@ -60,7 +61,7 @@ void GameManager::ClearPopupRecord() {
 void GameManager::OpenRecordedWindow(const engine::Handle<engine::Animator>& window,
                                      const char* name) {
   if (!window) {
-    GameFoundation::Dbg::LogWarningBlank(std::string("GameManager: the scene has no ") + name);
+    DBG_LOG_WARNING(std::string("GameManager: the scene has no ") + name);
     return;
   }
   RecordPopup(window);
@@ -71,7 +72,7 @@ void GameManager::OpenRecordedWindow(const engine::Handle<engine::Animator>& win
 void GameManager::Open_PopupWindow_Rate() {
   auto* window = UIPopupWindowRate::Instance();
   if (!window || !popupWindow_Rate) {
-    GameFoundation::Dbg::LogWarningBlank("GameManager: the scene has no rate window");
+    DBG_LOG_WARNING("GameManager: the scene has no rate window");
     return;
   }
   RecordPopup(popupWindow_Rate);
@@ -99,6 +100,39 @@ void GameManager::Open_PopupWindow_Game_Exit() {
   RecordPopup(popupWindow_Game_Exit);
   window->WindowOpen();
   RaisePopup(CoreLibrary::EventPopupWindow::OnOpen_Any_PopupWindow);
+}
+
+void GameManager::Open_PopupWindow_Mission_Begin() {
+  if (screenState_ != State::Mission || _openedPopupWindow) return;
+  auto* window = UIPopupWindowMissionBegin::Instance();
+  if (!window || !popupWindow_Mission_Begin) {
+    DBG_LOG_WARNING("GameManager: the scene has no popupWindow_Mission_Begin");
+    return;
+  }
+  RecordPopup(popupWindow_Mission_Begin);
+  window->WindowOpen();
+  RaisePopup(CoreLibrary::EventPopupWindow::OnOpen_Any_PopupWindow);
+}
+
+void GameManager::Open_PopupWindow_Mission_Abort() {
+  if (screenState_ != State::Mission || _openedPopupWindow) return;
+  auto* window = UIPopupWindowMissionAbort::Instance();
+  if (!window || !popupWindow_Mission_Abort) {
+    DBG_LOG_WARNING("GameManager: the scene has no popupWindow_Mission_Abort");
+    return;
+  }
+  RecordPopup(popupWindow_Mission_Abort);
+  window->WindowOpen();
+  RaisePopup(CoreLibrary::EventPopupWindow::OnOpen_Any_PopupWindow);
+}
+
+bool GameManager::IsMissionWindowOpen() const {
+  return _openedPopupWindow && (_openedPopupWindow == popupWindow_Mission_Begin ||
+                                _openedPopupWindow == popupWindow_Mission_Abort);
+}
+
+void GameManager::CloseMissionWindow() {
+  if (IsMissionWindowOpen()) CloseOpenedWindowHandler();
 }
 
 void GameManager::Open_PopupWindow_Mission_Loading(bool isPlayAudio) {
@@ -221,6 +255,12 @@ void GameManager::Button_Confirm() {
     DeselectMission();
   } else if (_openedPopupWindow == popupWindow_Game_Exit) {
     EventManager::EventsButtons::TriggerEvent(CoreLibrary::EventButtons::OnGameExit);
+  } else if (_openedPopupWindow == popupWindow_Mission_Begin) {
+    Button_Back(false);
+  } else if (_openedPopupWindow == popupWindow_Mission_Abort) {
+    CloseOpenedWindowHandler();
+    if (screenState_ == State::Mission)
+      EventManager::EventsButtons::TriggerEvent(CoreLibrary::EventButtons::OnAbortMission);
   }
 }
 
@@ -253,7 +293,11 @@ void GameManager::Button_Back(bool isSystemTouch) {
       UnloadThemeScene();
       break;
     case State::Mission:
-      EventManager::EventsButtons::TriggerEvent(CoreLibrary::EventButtons::OnAbortMission);
+      // Leaving asks first; a scene without the question leaves at once.
+      if (popupWindow_Mission_Abort && UIPopupWindowMissionAbort::Instance())
+        Open_PopupWindow_Mission_Abort();
+      else
+        EventManager::EventsButtons::TriggerEvent(CoreLibrary::EventButtons::OnAbortMission);
       break;
     default:
       break;

@@ -8,25 +8,37 @@
 namespace GameFoundation {
 
 namespace {
-// Delay processes own themselves while registered; they are freed once they have fired.
-std::vector<std::unique_ptr<RuntimeUpdate::DelayProcess>>& PendingDelays() {
-  static std::vector<std::unique_ptr<RuntimeUpdate::DelayProcess>> delays;
-  return delays;
+// Adopted systems (delay and shader processes) while registered; once removed they wait in
+// the finished list until the pass is over, since the one removing itself is still running.
+// The lists are never destroyed: processes still adopted at exit unregister themselves from
+// them, and statics end in no order that could be relied on.
+std::vector<std::unique_ptr<IRunSystem>>& Adopted() {
+  static auto& adopted = *new std::vector<std::unique_ptr<IRunSystem>>();
+  return adopted;
 }
-std::vector<std::unique_ptr<RuntimeUpdate::DelayProcess>>& FiredDelays() {
-  static std::vector<std::unique_ptr<RuntimeUpdate::DelayProcess>> fired;
-  return fired;
+std::vector<std::unique_ptr<IRunSystem>>& Finished() {
+  static auto& finished = *new std::vector<std::unique_ptr<IRunSystem>>();
+  return finished;
+}
+void Release(IRunSystem* runSystem) {
+  auto& adopted = Adopted();
+  for (auto it = adopted.begin(); it != adopted.end(); ++it)
+    if (it->get() == runSystem) {
+      Finished().push_back(std::move(*it));
+      adopted.erase(it);
+      return;
+    }
 }
 float GameTime() { return engine::Engine::Current().time().time(); }
 }  // namespace
 
 RunList<IRunSystem>& RuntimeUpdate::runSystems() {
-  static RunList<IRunSystem> list;
+  static auto& list = *new RunList<IRunSystem>();
   return list;
 }
 
 RunList<IFixedRunSystem>& RuntimeUpdate::fixedRunSystems() {
-  static RunList<IFixedRunSystem> list;
+  static auto& list = *new RunList<IFixedRunSystem>();
   return list;
 }
 
@@ -44,8 +56,19 @@ void RuntimeUpdate::AddRunSystem(IRunSystem* runSystem) {
 }
 
 void RuntimeUpdate::RemoveRunSystem(IRunSystem* runSystem) {
-  if (_activeRunSystemCount > 0 && runSystems().Remove(runSystem))
+  if (_activeRunSystemCount > 0 && runSystems().Remove(runSystem)) {
     _activeRunSystemCount = static_cast<int>(runSystems().size());
+    Release(runSystem);
+  }
+}
+
+IRunSystem* RuntimeUpdate::Adopt(std::unique_ptr<IRunSystem> runSystem) {
+  IRunSystem* raw = runSystem.get();
+  if (!raw) return nullptr;
+  if (IsRunSystemRegistered(raw)) return raw;
+  Adopted().push_back(std::move(runSystem));
+  AddRunSystem(raw);
+  return raw;
 }
 
 void RuntimeUpdate::AddFixedRunSystem(IFixedRunSystem* fixedRunSystem) {
@@ -64,28 +87,19 @@ void RuntimeUpdate::DelayedAction(float delay, std::function<void()> action) {
     if (action) action();
     return;
   }
-  auto process = std::make_unique<DelayProcess>(std::move(action), GameTime() + delay);
-  AddRunSystem(process.get());
-  PendingDelays().push_back(std::move(process));
+  Adopt(std::make_unique<DelayProcess>(std::move(action), GameTime() + delay));
 }
 
 void RuntimeUpdate::DelayProcess::Run() {
   if (GameTime() < _delay) return;
+  // Removed first (it stays alive until the pass is over): the callback may schedule again.
   RemoveRunSystem(this);
-  // Keep this process alive until the pass is over: its callback runs from inside it.
-  auto& pending = PendingDelays();
-  for (auto it = pending.begin(); it != pending.end(); ++it)
-    if (it->get() == this) {
-      FiredDelays().push_back(std::move(*it));
-      pending.erase(it);
-      break;
-    }
   if (_callback) _callback();
 }
 
 void RuntimeUpdate::OnUpdate() {
   runSystems().Pass([](IRunSystem* s) { s->Run(); });
-  FiredDelays().clear();
+  Finished().clear();
 }
 
 void RuntimeUpdate::OnPhysicsStep() {
@@ -99,8 +113,8 @@ void RuntimeUpdate::OnDestroy() {
 void RuntimeUpdate::ResetForTests() {
   runSystems().Clear();
   fixedRunSystems().Clear();
-  PendingDelays().clear();
-  FiredDelays().clear();
+  Adopted().clear();
+  Finished().clear();
   _activeRunSystemCount = 0;
   _activeFixedRunSystemCount = 0;
   _instance.Reset();

@@ -2,6 +2,7 @@
 // The foundation's scheduler: plain objects that run every frame or every physics step register
 // here, and one hidden object kept across scene loads steps them. Delayed actions ride on it.
 #include <functional>
+#include <memory>
 #include <typeinfo>
 #include <vector>
 
@@ -82,6 +83,9 @@ class RuntimeUpdate : public engine::Component {
   }
   // Runs the action once after `delay` seconds of game time; at once for 0 or less.
   static void DelayedAction(float delay, std::function<void()> action);
+  // Registers a system the scheduler keeps alive until it is removed (a one-shot process that
+  // removes itself when done); it is freed after the pass it was removed in.
+  static IRunSystem* Adopt(std::unique_ptr<IRunSystem> runSystem);
 
   static int activeRunSystemCount() { return _activeRunSystemCount; }
   static int activeFixedRunSystemCount() { return _activeFixedRunSystemCount; }

@@ -133,7 +133,10 @@ def find_controller():
         state("Step2", [instruction("t1_find_step2")], [go("Step2Wait", exit_time=1)],
               clip(0.2, events=[character("Stand")])),
         state("Step2Wait", transitions=[go("Launch", "isCorrectAction_%d" % ROCKET_ID)]),
-        state("Launch", [next_step(3), {"type": "AnimatorStepComplete", "message": "fireworks"}],
+        # The launch box lights up white as the rocket leaves it, then fades away.
+        state("Launch", [next_step(3), {"type": "AnimatorStepComplete", "message": "fireworks"},
+                         {"type": "AnimatorRendererFlash", "path": "LaunchBox",
+                          "fadeAway": True}],
               [go("Final", exit_time=1)],
               clip(5.5, events=[character("Jump.false", 1.0), character("Happy.false", 3.0)],
                    curves=[show("Rocket", False), show("Fireworks", True)])),

@@ -235,13 +235,22 @@ def top_panel():
             {"name": "On", "clip": clip(0.1, [active(path, True)]),
              "transitions": [go("Off", [{"parameter": parameter, "is": False}])]}]}
 
+    # The mission's "?" takes the language button's place: shown exactly when it is not.
+    def hidden_by(name, parameter, path):
+        return {"name": name, "defaultState": "Off", "states": [
+            {"name": "Off", "clip": clip(0.1, [active(path, False)]),
+             "transitions": [go("On", [{"parameter": parameter, "is": False}])]},
+            {"name": "On", "clip": clip(0.1, [active(path, True)]),
+             "transitions": [go("Off", [{"parameter": parameter}])]}]}
+
     params = [{"name": "isDrawRewardShowcase", "type": "bool"},
               {"name": "isDrawLanguage", "type": "bool"}] + \
         [{"name": n, "type": "trigger"} for n in ("DrawSettings", "DrawBack", "DrawRewardShowCase",
                                                   "Clear")]
     return {"parameters": params, "layers": [
         base, shown_by("Language", "isDrawLanguage", "LanguageSlot/LanguageButton"),
-        shown_by("Rewards", "isDrawRewardShowcase", "BackGroup/RewardsButton")]}
+        shown_by("Rewards", "isDrawRewardShowcase", "BackGroup/RewardsButton"),
+        hidden_by("Help", "isDrawLanguage", "LanguageSlot/HelpButton")]}
 
 
 def write(name, comment, document):

@@ -97,8 +97,9 @@ def back(pos, key=None, symbol="◀", width=96):
 def cameras():
     # The themes' cameras are tagged as the main one, so taps and scripts look through them once
     # a theme is shown; this one only clears the world behind the interface.
+    # Every camera carries GlobalCamera; the input manager looks through the newest live one.
     return [obj("StartCamera", [{"type": "Camera", "orthographicSize": 5, "backgroundColor": SKY,
-                                 "depth": -1}], position=[0, 0, -10])]
+                                 "depth": -1}, {"type": "GlobalCamera"}], position=[0, 0, -10])]
 
 
 def audio():
@@ -128,6 +129,8 @@ def game_manager():
         "popupWindow_Game_Exit": a("gameExitWindow"),
         "popupWindow_Language": a("languageWindow"),
         "popupWindow_ParentGate": a("parentGateWindow"),
+        "popupWindow_Mission_Begin": a("missionBeginWindow"),
+        "popupWindow_Mission_Abort": a("missionAbortWindow"),
         "supportMailAddress": "support@brightway.example",
         "storePageUrl": "https://store.example/apps/brightway"}], id="gm")
 
@@ -265,6 +268,32 @@ def speaker_switch(pos, size=150):
     return node
 
 
+def language_badge(pos):
+    """The current language's flag on the parents' screen; pressing it says the language's name
+    over the lowered music. The flags are switched by language when the screen opens."""
+    def flag(language):
+        return obj(language.capitalize(), [rect((0, 0), (76, 76)),
+                                           picture("pictures/localization/%s/icon.png" % language),
+                                           {"type": "LocalizedElementActivate",
+                                            "activateLanguage": [language.upper()]}],
+                   id="badge" + language.capitalize(), active=language == "ru")
+    voice = obj("Voice", [{"type": "AudioSource", "playOnAwake": False,
+                           "output": MIXER + "#Voice"},
+                          {"type": "LocalizedAudioComponent", "key": "language"}], id="badgeVoice")
+    pressed = {"type": "UIButtonPressed",
+               "OnPointerDownAction": [
+                   dict(target=ref("badgeVoice"), component="AudioSource", op="Play"),
+                   dict(target=ref("languageBadge"), component="MusicPalmMute", op="Mute")],
+               "OnPointerUpAction": []}
+    # Sound waves beside the flag: this one speaks.
+    waves = text("Waves", (62, 0), (40, 60), ")))", 26, ORANGE)
+    node = button("LanguageBadge", pos, (100, 100), "#FFFFFF", pressed,
+                  [flag("ru"), flag("en"), voice, waves], ellipse=True, id="languageBadge")
+    node["components"].append({"type": "MusicPalmMute", "mutePercent": 0.7, "fadeTime": 0,
+                               "muteDuration": 1.5})
+    return node
+
+
 def settings_screen():
     credits = [("TEXT_Authors", 34, ORANGE), ("TEXT_Authors_GameDesign", 26, BROWN),
                ("TEXT_Authors_MilaSorokina", 24, BROWN), ("TEXT_Authors_Development", 26, BROWN),
@@ -298,11 +327,15 @@ def settings_screen():
         button("FeedbackButton", (-340, -100), (330, 88), GREEN, preset("Feedback"), [
             text("Label", (0, 0), (310, 80), "", 32, "#FFFFFF", "TEXT_ContactUs")]),
         button("RateGameButton", (-340, -200), (330, 88), ORANGE, preset("LikeTheGame"), [
-            text("Label", (0, 0), (310, 80), "", 32, "#FFFFFF", "TEXT_Rate")])]
+            text("Label", (0, 0), (310, 80), "", 32, "#FFFFFF", "TEXT_Rate")]),
+        language_badge((-475, 238))]
     return animated("settingsScreen", "SettingsScreen", [
         backdrop("Background", "#FFE0B2"), panel((1100, 600), inner)] + buttons,
         make_anim.settings,
-        [{"type": "UIScreenSettings", "appversionLabel": ref("version", "Label")}])
+        [{"type": "UIScreenSettings", "appversionLabel": ref("version", "Label")},
+         {"type": "LocalizedElementsActivator",
+          "localizedElementActivates": [ref("badgeRu", "LocalizedElementActivate"),
+                                        ref("badgeEn", "LocalizedElementActivate")]}])
 
 
 def bottom_panel():
@@ -334,10 +367,16 @@ def top_panel():
         button("RewardsButton", (130, 0), (104, 104), YELLOW,
                {"type": "UIButtonRewardsOpen", "themeTitle": "none"},
                [glyph("★", 64, ORANGE)], ellipse=True, active=False)], active=False)
+    # In a mission the language button gives way to "?": the mission's card and voice again.
+    help_call = dict(target=ref("gm"), component="GameManager",
+                     op="Open_PopupWindow_Mission_Begin")
     language = obj("LanguageSlot", [rect((-80, -70), (120, 120), (1, 1))], [
         button("LanguageButton", (0, 0), (104, 104), "#FFFFFF", preset("Language"), [
             obj("Flag", [rect((0, 0), (80, 80)), picture()], id="languageIcon")],
-            ellipse=True, active=False)], active=False)
+            ellipse=True, active=False),
+        button("HelpButton", (0, 0), (104, 104), GREEN,
+               {"type": "UIButtonEvent", "OnPushButton": [help_call]}, [glyph("?", 64)],
+               ellipse=True, active=False)], active=False)
     return obj("TopPanel", [rect(full=True), {"type": "Animator",
                                               "controller": "anim/top_panel.controller.json"},
                             {"type": "UIControlPanelTopController",
@@ -389,6 +428,23 @@ def mission_end_window():
         text("Stars", (0, 90), (500, 160), "★★★", 120, YELLOW), faces],
         {"type": "UIPopupWindowMissionEnd", "noRewardButton": ref("noRewardButton"),
          "newRewardButton": ref("newRewardButton")})
+
+
+def mission_begin_window():
+    """The mission's card again, with its preview voice, from the "?" of the top panel."""
+    return window("missionBeginWindow", "MissionBeginWindow", (640, 460), [
+        obj("MissionName", [rect((0, 50), (512, 256)), picture()], id="missionNameImage"),
+        confirm((0, -160), "TEXT_Ok")],
+        {"type": "UIPopupWindowMissionBegin",
+         "missionNameImage": ref("missionNameImage", "Image")})
+
+
+def mission_abort_window():
+    """Back in a mission asks before leaving it."""
+    return window("missionAbortWindow", "MissionAbortWindow", (620, 360), [
+        text("Question", (0, 80), (560, 90), "", 42, BROWN, "TEXT_FinishTheAdventure"),
+        confirm((-140, -80), "TEXT_Yes", GREEN, width=220),
+        back((140, -80), "TEXT_No", width=220)], {"type": "UIPopupWindowMissionAbort"})
 
 
 def new_award_window():
@@ -538,7 +594,8 @@ def debug_overlay():
         return obj(name, [rect((20, y), (420, 30), (0, 1), pivot=(0, 1))] +
                    label("", 20, "#00FF00", "UpperLeft"), id="debug" + name)
     return obj("DebugOverlay", canvas_components(100), [obj("DebugGameManager", [
-        rect(full=True), {"type": "DebugGameManager", "debugModeOn": False,
+        rect(full=True), {"type": "DebugLinesView"},
+        {"type": "DebugGameManager", "debugModeOn": False,
                           "screenStateName": ref("debugScreenState", "Label"),
                           "applicationVersion": ref("debugVersion", "Label"),
                           "activeThemeName": ref("debugTheme", "Label"),
@@ -553,10 +610,12 @@ def scene():
     interface = obj("Interface", canvas_components(0), [
         title_background(), title_screen(), settings_screen(), bottom_panel(), top_panel(),
         theme_loading_screen(), mission_loading_window(), mission_end_window(),
+        mission_begin_window(), mission_abort_window(),
         new_award_window(), reward_showcase_window(), game_exit_window(), language_window(),
         rate_window(), parent_gate_window(), loading_screen(),
         obj("BlackScreen", [rect(full=True), shape("#000000")], id="blackScreen")])
     return {"objects": cameras() + [game_manager(), audio(),
+                                    obj("InputManager", [{"type": "InputManager"}]),
                                     obj("LocalizationManager", [{"type": "LocalizationManager"}]),
                                     obj("Analytics", [{"type": "AnalyticsEventManager"}]),
                                     interface, captions(), ad_view(), debug_overlay()]}

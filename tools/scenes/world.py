@@ -22,7 +22,8 @@ def camera(name, x, background, working_screen):
     return obj(name, [{"type": "Camera", "orthographicSize": 5, "backgroundColor": background,
                        "depth": 1},
                       {"type": "CameraScrolling", "workingScreen": working_screen,
-                       "isStaticCamera": True}], tag="MainCamera", position=[x, 0, -10])
+                       "isStaticCamera": True},
+                      {"type": "GlobalCamera"}], tag="MainCamera", position=[x, 0, -10])
 
 
 # The "new" star, its points on a unit star: it shows on an icon until the mission is played.

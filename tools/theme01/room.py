@@ -168,7 +168,8 @@ def room_scene():
         {"type": "Camera", "orthographicSize": 6.8, "backgroundColor": "#FDEBD0", "depth": 0.5},
         {"type": "CameraAdaptation"},
         {"type": "CameraScrolling", "mainRoomController": ref("room", "MainRoomController"),
-         "bounds": [CAMERA_X, CAMERA_X], "speed": 2, "workingScreen": "ThemeRoom"}])
+         "bounds": [CAMERA_X, CAMERA_X], "speed": 2, "workingScreen": "ThemeRoom"},
+        {"type": "GlobalCamera"}])
     return {"objects": [room, camera]}
 
 

@@ -132,7 +132,9 @@ inline std::string StartScene(const std::string& gameManagerExtra,
          Window("missionEnd", "MissionEndWindow", "UIPopupWindowMissionEnd") + "," +
          Window("showcase", "RewardShowcaseWindow", "UIPopupWindowRewardsShowcase") + "," +
          Window("newAward", "NewAwardWindow", "UIPopupWindowNewAward") + "," +
-         Window("exit", "GameExitWindow", "") + R"(,
+         Window("exit", "GameExitWindow", "") + "," +
+         Window("missionBegin", "MissionBeginWindow", "UIPopupWindowMissionBegin") + "," +
+         Window("missionAbort", "MissionAbortWindow", "UIPopupWindowMissionAbort") + R"(,
     {"id": "black", "name": "BlackScreen"})" +
          extraObjects + R"(
   ]})";

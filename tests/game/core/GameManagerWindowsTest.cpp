@@ -10,8 +10,9 @@ using State = CoreLibrary::ScreenState;
 
 class WindowsTest : public FlowTest {
  protected:
-  Main::GameManager& Into(State state) {
-    auto& gm = Start(R"(, "popupWindow_Game_Exit": {"ref": "exit", "component": "Animator"})");
+  Main::GameManager& Into(State state, const std::string& extra = "") {
+    auto& gm =
+        Start(R"(, "popupWindow_Game_Exit": {"ref": "exit", "component": "Animator"})" + extra);
     if (state == State::none) return gm;
     RunUntil([&] { return gm.ScreenState() == State::Loading; });
     if (state == State::Loading) return gm;
@@ -35,6 +36,16 @@ class WindowsTest : public FlowTest {
     if (state == State::MissionOutro)
       EventManager::EventsGameState::TriggerEvent(CoreLibrary::EventGameState::OnMissionFinalStage);
     return gm;
+  }
+  // Leaves every scene, so the next Into starts the flow afresh.
+  void Restart() {
+    Main::GameManager::ResetForTests();
+    if (!start_) return;
+    engine_.scenes().UnloadSceneAsync(start_);
+    for (auto* s : engine_.scenes().loadedScenes())
+      if (s != &engine_.scenes().persistentScene()) engine_.scenes().UnloadSceneAsync(s);
+    engine_.RunFrames(2);
+    PutAssets();
   }
   std::string themeForState_ = "home";
 };
@@ -138,6 +149,64 @@ TEST_F(WindowsTest, OpeningAndClosingAreRecordedWithTheirEventsAndTraceLines) {
   EXPECT_EQ(trace_, (std::vector<std::string>{
                         R"(window {"action":"open","name":"RewardShowcaseWindow"})",
                         R"(window {"action":"close","name":"RewardShowcaseWindow"})"}));
+}
+
+// The start scene's mission windows, wired to the flow.
+const char* kMissionWindows =
+    R"(, "popupWindow_Mission_Begin": {"ref": "missionBegin", "component": "Animator"},
+         "popupWindow_Mission_Abort": {"ref": "missionAbort", "component": "Animator"})";
+
+TEST_F(WindowsTest, InAMissionBackAsksBeforeLeaving) {
+  struct Case {
+    const char* name;
+    std::function<void(Main::GameManager&)> answer;
+    bool aborted;
+  };
+  const Case cases[] = {
+      {"no (the window's back button)", [](auto& gm) { gm.Button_Back(false); }, false},
+      {"no (the device back key)", [](auto& gm) { gm.Button_Back(true); }, false},
+      {"yes", [](auto& gm) { gm.Button_Confirm(); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    auto& gm = Into(State::Mission, kMissionWindows);
+    TakeEvents();
+    gm.Button_Back(false);
+    EXPECT_EQ(gm.GetOpenedPopupWindowName(), "MissionAbortWindow");
+    EXPECT_TRUE(AnimatorOf("MissionAbortWindow").GetBool("Open"));
+    EXPECT_FALSE(Raised("EventsButtons.OnAbortMission"));
+    c.answer(gm);
+    EXPECT_FALSE(gm.IsOpenedAnyWindow());
+    EXPECT_TRUE(AnimatorOf("MissionAbortWindow").GetBool("Close"));
+    EXPECT_EQ(Raised("EventsButtons.OnAbortMission"), c.aborted);
+    RunSeconds(1);
+    EXPECT_EQ(gm.ScreenState(), c.aborted ? State::ThemeRoom : State::Mission);
+  }
+}
+
+TEST_F(WindowsTest, TheMissionCardOpensOnlyOverARunningMissionAndClosesWithIt) {
+  auto& gm = Into(State::ThemeRoom, kMissionWindows);
+  gm.Open_PopupWindow_Mission_Begin();
+  gm.Open_PopupWindow_Mission_Abort();
+  EXPECT_FALSE(gm.IsOpenedAnyWindow()) << "outside a mission";
+  gm.SelectMission(Mission("t1_tidy"));
+  RunUntil([&] { return gm.ScreenState() == State::Mission; });
+  gm.Open_PopupWindow_Mission_Begin();
+  EXPECT_EQ(gm.GetOpenedPopupWindowName(), "MissionBeginWindow");
+  gm.Open_PopupWindow_Mission_Abort();
+  EXPECT_EQ(gm.GetOpenedPopupWindowName(), "MissionBeginWindow") << "one window at a time";
+  gm.Button_Confirm();
+  EXPECT_FALSE(gm.IsOpenedAnyWindow()) << "its OK closes it";
+  EXPECT_EQ(gm.ScreenState(), State::Mission);
+  // Left open while the mission reaches its final stage: it closes with the mission.
+  gm.Open_PopupWindow_Mission_Begin();
+  TakeEvents();
+  EventManager::EventsGameState::TriggerEvent(CoreLibrary::EventGameState::OnMissionFinalStage);
+  EXPECT_EQ(gm.ScreenState(), State::MissionOutro);
+  EXPECT_FALSE(gm.IsOpenedAnyWindow());
+  EXPECT_TRUE(Raised("EventsPopupWindow.OnClose_Any_PopupWindow"));
+  EXPECT_TRUE(AnimatorOf("MissionBeginWindow").GetBool("Close"));
 }
 
 TEST_F(WindowsTest, AMissionWithARewardEndsThroughTheNewAwardWindow) {

@@ -122,7 +122,7 @@ def mission_camera(background):
     return obj("missionCamera", "MissionCamera", pos=(MISSION_ORIGIN[0], MISSION_ORIGIN[1], -10),
                tag="MainCamera", components=[
         {"type": "Camera", "orthographicSize": 6.8, "backgroundColor": background, "depth": 1},
-        {"type": "CameraAdaptation"}])
+        {"type": "CameraAdaptation"}, {"type": "GlobalCamera"}])
 
 
 def canvas(object_id, name, children, order=5):
