@@ -1,5 +1,6 @@
 // The theme room with the application running: the walking characters' choice, bounds, layers
-// and way back to the seat; the room's hiding around missions; reward items and mission icons.
+// and way back to the seat, and the sounds that answer a walk and a choice; the room's hiding
+// around missions; reward items and mission icons.
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputTypes.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -9,6 +10,7 @@
 #include "game/characters/room/MainRoomController.h"
 #include "game/characters/room/MissionLoadController.h"
 #include "game/characters/room/RewardItemController.h"
+#include "tests/game/core/FlowAudio.h"
 #include "tests/game/core/FlowFixture.h"
 
 namespace flow_test {
@@ -71,12 +73,17 @@ class RoomTest : public FlowTest {
     engine::InstallSkeleton(engine_);
     engine_.AddSystem<engine::InputSystem>(engine_);
     engine_.AddSystem<engine::PhysicsWorld>();
+    catalogue_ =
+        WithGameSettings(catalogue_, R"("soundCharacterChoice": ")" + sound_.Clip("choice") +
+                                         R"(", "soundWalkTap": ")" + sound_.Clip("walk") + R"(")");
+    PutAssets();
     PutJson("test/theme1.json", kRoom);
   }
   Main::GameManager& EnterRoom() {
     auto& gm = StartToTitle();
     gm.LoadThemeScene(Theme("home"));
     RunUntil([&] { return gm.ScreenState() == State::ThemeRoom; });
+    sound_.MakeController();
     return gm;
   }
   SpineControlCharacter* CharacterAt(int i) {
@@ -97,7 +104,10 @@ class RoomTest : public FlowTest {
   void WalkUntilStill(SpineControlCharacter* c) {
     RunUntil([&] { return !c->isIdle() && c->speed() == 0; }, 30);
   }
+  FlowAudio sound_{engine_};
 };
+
+using Played = std::vector<std::string>;
 
 TEST_F(RoomTest, TheChosenCharacterLeavesItsSeatOnTheOverlayAndStopsAtTheBorder) {
   EnterRoom();
@@ -160,6 +170,36 @@ TEST_F(RoomTest, ChoosingAnotherSendsTheFirstBackToItsSeatAndAQuickSecondChoiceI
   TakeEvents();
   room->ChangeCharacter(1);  // the one already chosen
   EXPECT_FALSE(Raised("EventsGameState.OnChangeActivateCharacter"));
+}
+
+TEST_F(RoomTest, AFloorTapThatStartsAWalkAnswersWithTheWalkSound) {
+  EnterRoom();
+  auto* papa = CharacterAt(0);
+  RunUntil([&] { return !papa->isIdle(); });
+  sound_.TakePlayed();
+  TapAt({3, -3.6f});
+  EXPECT_EQ(sound_.TakePlayed(), Played{"walk"});
+  WalkUntilStill(papa);
+  const float x = papa->transform().position().x;
+  TapAt({x - 0.03f, -3.6f});  // where the character already stands: no walk, no sound
+  TapAt({20, -3.6f});         // past the border: a walk to it
+  WalkUntilStill(papa);
+  TapAt({30, -3.6f});  // at the border already: nowhere to go
+  EXPECT_EQ(sound_.TakePlayed(), Played{"walk"});
+}
+
+TEST_F(RoomTest, ChoosingACharacterSoundsOnlyWhenTheChoiceChanges) {
+  EnterRoom();
+  auto* room = MainRoomController::Instance();
+  ASSERT_NE(room, nullptr);
+  RunSeconds(1.1f);
+  sound_.TakePlayed();
+  room->ChangeCharacter(0);  // the one already chosen
+  RunSeconds(1.1f);
+  EXPECT_EQ(sound_.TakePlayed(), Played{});
+  room->ChangeCharacter(1);
+  room->ChangeCharacter(0);  // within a second: ignored
+  EXPECT_EQ(sound_.TakePlayed(), Played{"choice"});
 }
 
 TEST_F(RoomTest, RoomObjectsHideWhileAMissionRunsAndTheWonItemArrives) {

@@ -1,5 +1,5 @@
-// The parent gate: its challenge, the press and hold, the callback and its analytics, the hint,
-// refusing when it is broken, and the flow's gated actions.
+// The parent gate: its challenge, the press and hold with its click, the callback and its
+// analytics, the hint, refusing when it is broken, and the flow's gated actions.
 #include <set>
 
 #include "engine/core/Random.h"
@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "game/ui/popups/UIPopupWindowParentGate.h"
+#include "tests/game/core/FlowAudio.h"
 #include "tests/game/core/FlowFixture.h"
 
 namespace flow_test {
@@ -108,6 +109,23 @@ TEST_F(ParentGateTest, ASecondPressRestartsTheTimerOnTheNewElement) {
   EXPECT_TRUE(answers.empty()) << "the timer started again with the second press";
   RunSeconds(0.6f);
   EXPECT_EQ(answers, std::vector<bool>{true});
+}
+
+TEST_F(ParentGateTest, APressOnAnElementClicksAsTheHoldStarts) {
+  FlowAudio sound(engine_);
+  catalogue_ =
+      WithGameSettings(catalogue_, R"("soundButtonClick": ")" + sound.Clip("click") + "\"");
+  PutAssets();
+  StartToTitle();
+  sound.MakeController();
+  auto* gate = MakeGate();
+  gate->WindowOpen([](bool) {});
+  sound.TakePlayed();
+  gate->OnTouchDown(Correct(*gate));
+  EXPECT_EQ(sound.TakePlayed(), std::vector<std::string>{"click"});
+  RunSeconds(0.5f);
+  gate->OnTouchUp();
+  EXPECT_EQ(sound.TakePlayed(), std::vector<std::string>{}) << "letting go makes no sound";
 }
 
 TEST_F(ParentGateTest, EveryOpeningUsesEachLookOnceAndMovesTheCorrectElement) {
