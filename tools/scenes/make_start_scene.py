@@ -328,7 +328,7 @@ def settings_screen():
             text("Label", (0, 0), (310, 80), "", 32, "#FFFFFF", "TEXT_ContactUs")]),
         button("RateGameButton", (-340, -200), (330, 88), ORANGE, preset("LikeTheGame"), [
             text("Label", (0, 0), (310, 80), "", 32, "#FFFFFF", "TEXT_Rate")]),
-        language_badge((-475, 238))]
+        language_badge((-110, -235))]
     return animated("settingsScreen", "SettingsScreen", [
         backdrop("Background", "#FFE0B2"), panel((1100, 600), inner)] + buttons,
         make_anim.settings,
