@@ -1,17 +1,38 @@
 #pragma once
-// Shared by the benchmarks that run the real game headless: its command line for one scene,
-// a throw-away data folder, the process's CPU clock and percentiles.
+// Shared by the benchmarks that run the real game headless: their options, its command line for
+// one scene, a throw-away data folder, the process's CPU clock and percentiles.
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
 
 namespace bench {
+
+// Reads "--name N" pairs into the named whole numbers. False for an unknown name or a missing or
+// malformed number; the caller checks the ranges.
+inline bool ReadIntOptions(int argc, char** argv,
+                           std::initializer_list<std::pair<const char*, int*>> options) {
+  for (int i = 1; i < argc; ++i) {
+    int* target = nullptr;
+    for (const auto& [name, slot] : options)
+      if (std::strcmp(argv[i], name) == 0) target = slot;
+    if (target == nullptr || i + 1 >= argc) return false;
+    const char* text = argv[++i];
+    const char* end = text + std::strlen(text);
+    auto [ptr, error] = std::from_chars(text, end, *target);
+    if (error != std::errc() || ptr != end) return false;
+  }
+  return true;
+}
 
 // A fresh data folder per run, so saved progress never changes what is measured.
 class ScratchData {

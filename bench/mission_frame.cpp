@@ -7,19 +7,17 @@
 // With --costs K, as many frames again are drawn one command at a time on one thread, and the K
 // commands costing the most drawing time are listed (by object and what they draw).
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/GameSession.h"
 #include "bench/BenchSupport.h"
+#include "bench/GameBench.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -42,44 +40,23 @@ struct MissionOptions {
 
 MissionOptions ParseMissionOptions(int argc, char** argv) {
   MissionOptions o;
-  auto usage = [&] {
+  bool read = bench::ReadIntOptions(argc, argv,
+                                    {{"--scene", &o.scene},
+                                     {"--frames", &o.frames},
+                                     {"--warmup", &o.warmup},
+                                     {"--threads", &o.threads},
+                                     {"--step", &o.step},
+                                     {"--char", &o.character},
+                                     {"--costs", &o.costs}});
+  if (!read || o.scene < 0 || o.frames < 1 || o.warmup < 0 || o.threads < 1 || o.threads > 64 ||
+      o.costs < 0) {
     std::fprintf(stderr,
                  "usage: %s --scene N [--frames F] [--warmup W] [--threads T] [--step S] "
                  "[--char C] [--costs K]\n",
                  argv[0]);
     std::exit(2);
-  };
-  for (int i = 1; i < argc; ++i) {
-    int* target = nullptr;
-    if (std::strcmp(argv[i], "--scene") == 0)
-      target = &o.scene;
-    else if (std::strcmp(argv[i], "--frames") == 0)
-      target = &o.frames;
-    else if (std::strcmp(argv[i], "--warmup") == 0)
-      target = &o.warmup;
-    else if (std::strcmp(argv[i], "--threads") == 0)
-      target = &o.threads;
-    else if (std::strcmp(argv[i], "--step") == 0)
-      target = &o.step;
-    else if (std::strcmp(argv[i], "--char") == 0)
-      target = &o.character;
-    else if (std::strcmp(argv[i], "--costs") == 0)
-      target = &o.costs;
-    if (target == nullptr || i + 1 >= argc) usage();
-    const char* text = argv[++i];
-    const char* end = text + std::strlen(text);
-    auto [ptr, error] = std::from_chars(text, end, *target);
-    if (error != std::errc() || ptr != end) usage();
   }
-  if (o.scene < 0 || o.frames < 1 || o.warmup < 0 || o.threads < 1 || o.threads > 64 || o.costs < 0)
-    usage();
   return o;
-}
-
-double ProcessCpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 double ThreadCpuSeconds() {
@@ -159,28 +136,15 @@ void ListCosts(engine::Engine& engine, engine::RenderSystem& render, int frames,
   }
 }
 
-double Percentile(std::vector<double> values, double p) {
-  std::sort(values.begin(), values.end());
-  size_t at = static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-  return values[at];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   MissionOptions options = ParseMissionOptions(argc, argv);
   engine::ScopedLogCapture log;
-  std::filesystem::path data =
-      std::filesystem::temp_directory_path() / ("mission_frame_" + std::to_string(::getpid()));
-
-  brightway::CommandLine command;
-  command.headless = true;
-  command.scene = options.scene;
+  bench::ScratchData data("mission_frame");
+  brightway::CommandLine command = bench::HeadlessScene(options.scene, data.path());
   command.scenarioStep = options.step;
   command.character = options.character;
-  command.seed = 7;
-  command.language = "en";
-  command.dataDir = data.string();
   std::vector<double> frameMs, drawMs;
   {
     brightway::GameSession session(command, /*headless=*/true);
@@ -202,27 +166,25 @@ int main(int argc, char** argv) {
       rasterizer.Render(render->lastFrame(), image);
     }
     for (int i = 0; i < options.frames; ++i) {
-      double start = ProcessCpuSeconds();
+      double start = bench::ProcessCpuSeconds();
       engine.RunFrame();
-      double drawn = ProcessCpuSeconds();
+      double drawn = bench::ProcessCpuSeconds();
       rasterizer.Render(render->lastFrame(), image);
-      double end = ProcessCpuSeconds();
+      double end = bench::ProcessCpuSeconds();
       frameMs.push_back((end - start) * 1e3);
       drawMs.push_back((end - drawn) * 1e3);
     }
     if (options.costs > 0) ListCosts(engine, *render, options.frames, options.costs);
   }
-  std::error_code ignored;
-  std::filesystem::remove_all(data, ignored);
   if (!log.Errors().empty()) return bench::ReportLoggedError(log.Errors().front());
-  double median = Percentile(frameMs, 0.5);
+  double median = bench::Percentile(frameMs, 0.5);
   // The start scene shows the title screen, which may take a little longer than a mission.
   const double goal = options.scene == 0 ? 4.0 : 3.0;
   std::printf(
       "mission_frame: scene %d, 1280x720, %d rasterizer thread(s), %d frames after %d: median "
       "%.2f ms CPU/frame (drawing %.2f), 95th percentile %.2f, worst %.2f; goal %.0f ms: %s\n",
       options.scene, options.threads, options.frames, options.warmup, median,
-      Percentile(drawMs, 0.5), Percentile(frameMs, 0.95), Percentile(frameMs, 1.0), goal,
-      median <= goal ? "met" : "NOT met");
+      bench::Percentile(drawMs, 0.5), bench::Percentile(frameMs, 0.95),
+      bench::Percentile(frameMs, 1.0), goal, median <= goal ? "met" : "NOT met");
   return 0;
 }

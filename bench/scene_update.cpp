@@ -2,9 +2,8 @@
 // own (as `brightway --scene N` does), left to run for a warm-up, then every frame's update
 // (scene logic, physics, animation, layout and the draw list, but no rasterizing) is timed.
 //   scene_update [--scene 0] [--frames 600] [--warmup 120]
-#include <charconv>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <vector>
 
 #include "app/GameSession.h"
@@ -23,25 +22,12 @@ struct UpdateOptions {
 
 UpdateOptions ParseUpdateOptions(int argc, char** argv) {
   UpdateOptions o;
-  auto usage = [&] {
+  bool read = bench::ReadIntOptions(
+      argc, argv, {{"--scene", &o.scene}, {"--frames", &o.frames}, {"--warmup", &o.warmup}});
+  if (!read || o.scene < 0 || o.frames < 1 || o.warmup < 0) {
     std::fprintf(stderr, "usage: %s [--scene N] [--frames F] [--warmup W]\n", argv[0]);
     std::exit(2);
-  };
-  for (int i = 1; i < argc; ++i) {
-    int* target = nullptr;
-    if (std::strcmp(argv[i], "--scene") == 0)
-      target = &o.scene;
-    else if (std::strcmp(argv[i], "--frames") == 0)
-      target = &o.frames;
-    else if (std::strcmp(argv[i], "--warmup") == 0)
-      target = &o.warmup;
-    if (target == nullptr || i + 1 >= argc) usage();
-    const char* text = argv[++i];
-    const char* end = text + std::strlen(text);
-    auto [ptr, error] = std::from_chars(text, end, *target);
-    if (error != std::errc() || ptr != end) usage();
   }
-  if (o.scene < 0 || o.frames < 1 || o.warmup < 0) usage();
   return o;
 }
 

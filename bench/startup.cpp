@@ -6,10 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "app/GameSession.h"
@@ -56,17 +54,10 @@ double StartOnce(int scene) {
 
 int main(int argc, char** argv) {
   int repeat = 5, scene = 0;
-  for (int i = 1; i < argc; ++i) {
-    int* target = std::strcmp(argv[i], "--repeat") == 0  ? &repeat
-                  : std::strcmp(argv[i], "--scene") == 0 ? &scene
-                                                         : nullptr;
-    const char* text = i + 1 < argc ? argv[i + 1] : "";
-    const char* end = text + std::strlen(text);
-    if (!target || std::from_chars(text, end, *target).ptr != end || *target < 0 || repeat < 1) {
-      std::fprintf(stderr, "usage: %s [--repeat N] [--scene N]\n", argv[0]);
-      return 2;
-    }
-    ++i;
+  if (!bench::ReadIntOptions(argc, argv, {{"--repeat", &repeat}, {"--scene", &scene}}) ||
+      repeat < 1 || scene < 0) {
+    std::fprintf(stderr, "usage: %s [--repeat N] [--scene N]\n", argv[0]);
+    return 2;
   }
   std::vector<double> ms;
   for (int r = 0; r < repeat; ++r) {
