@@ -45,6 +45,10 @@ std::string GameManager::GetOpenedPopupWindowName() const {
 }
 
 void GameManager::RecordPopup(const engine::Handle<engine::Animator>& window) {
+  // A window opened in place of the recorded one (the award after the mission's end) ends that
+  // one's record, and the trace says so as for every other close: otherwise the next mission's
+  // end window reads as opened while it is still open.
+  if (_openedPopupWindow && !(_openedPopupWindow == window)) ClearPopupRecord();
   _openedPopupWindow = window;
   GameFoundation::GameTrace::Write("window",
                                    {{"action", "open"}, {"name", GetOpenedPopupWindowName()}});

@@ -151,6 +151,21 @@ TEST_F(WindowsTest, OpeningAndClosingAreRecordedWithTheirEventsAndTraceLines) {
                         R"(window {"action":"close","name":"RewardShowcaseWindow"})"}));
 }
 
+TEST_F(WindowsTest, AWindowOpenedInPlaceOfTheRecordedOneClosesItsRecord) {
+  auto& gm = Into(State::ThemeTitle);
+  trace_.clear();
+  gm.Open_PopupWindow_Mission_End();
+  gm.Open_PopupWindow_Newaward();
+  std::vector<std::string> windows;
+  for (const auto& line : trace_)
+    if (line.rfind("window ", 0) == 0) windows.push_back(line);
+  // Without the close line the next mission's end window read as opened while still open.
+  EXPECT_EQ(windows,
+            (std::vector<std::string>{R"(window {"action":"open","name":"MissionEndWindow"})",
+                                      R"(window {"action":"close","name":"MissionEndWindow"})",
+                                      R"(window {"action":"open","name":"NewAwardWindow"})"}));
+}
+
 // The start scene's mission windows, wired to the flow.
 const char* kMissionWindows =
     R"(, "popupWindow_Mission_Begin": {"ref": "missionBegin", "component": "Animator"},
