@@ -282,6 +282,19 @@ class FlowTest : public testing_support::EngineTest {
   Configs::MissionDataSettings* Mission(const std::string& id) {
     return settings().GetMissionData(id);
   }
+  // Opens a theme and waits for its first screen (its room or its title).
+  void GoToTheme(Main::GameManager& gm, const std::string& id) {
+    gm.LoadThemeScene(Theme(id));
+    RunUntil([&] {
+      using State = CoreLibrary::ScreenState;
+      return gm.ScreenState() == State::ThemeRoom || gm.ScreenState() == State::ThemeTitle;
+    });
+  }
+  // Chooses a mission and waits until it is being played.
+  void RunMission(Main::GameManager& gm, const std::string& id) {
+    gm.SelectMission(Mission(id));
+    RunUntil([&] { return gm.ScreenState() == CoreLibrary::ScreenState::Mission; });
+  }
   engine::Animator& AnimatorOf(const std::string& name) {
     engine::GameObject* o = FindObject(name);
     EXPECT_NE(o, nullptr) << name;

@@ -13,16 +13,6 @@ using State = CoreLibrary::ScreenState;
 
 class LoadingTest : public FlowTest {
  protected:
-  void GoToTheme(Main::GameManager& gm, const std::string& id) {
-    gm.LoadThemeScene(Theme(id));
-    RunUntil([&] {
-      return gm.ScreenState() == State::ThemeRoom || gm.ScreenState() == State::ThemeTitle;
-    });
-  }
-  void RunMission(Main::GameManager& gm, const std::string& id) {
-    gm.SelectMission(Mission(id));
-    RunUntil([&] { return gm.ScreenState() == State::Mission; });
-  }
   void FinishMission(Main::GameManager& gm) {
     EventManager::EventsButtons::TriggerEvent(CoreLibrary::EventButtons::OnMissionComplete);
     RunUntil([&] { return gm.ScreenState() != State::Loading; });

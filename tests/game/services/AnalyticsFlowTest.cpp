@@ -66,16 +66,6 @@ class AnalyticsFlowTest : public FlowTest {
     Core::Services::AnalyticsServices::Install(std::make_unique<RecordingEngine>(sent_),
                                                std::move(analyticsSdk));
   }
-  void GoToTheme(Main::GameManager& gm, const std::string& id) {
-    gm.LoadThemeScene(Theme(id));
-    RunUntil([&] {
-      return gm.ScreenState() == State::ThemeRoom || gm.ScreenState() == State::ThemeTitle;
-    });
-  }
-  void RunMission(Main::GameManager& gm, const std::string& id) {
-    gm.SelectMission(Mission(id));
-    RunUntil([&] { return gm.ScreenState() == State::Mission; });
-  }
   std::vector<std::string> Take() { return std::exchange(sent_, {}); }
 
   std::vector<std::string> sent_;
