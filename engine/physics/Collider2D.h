@@ -70,6 +70,7 @@ class Collider2D : public Component {
 
  private:
   friend class PhysicsWorld;
+  friend class QueryIndex;
   friend class TriggerTracker;
 
   bool isTrigger_ = false;
@@ -91,6 +92,9 @@ class Collider2D : public Component {
   // since the pass last looked.
   int trackerProxy_ = -1;
   bool trackerStale_ = true;
+  // The same for the queries' tree.
+  int queryProxy_ = -1;
+  bool queryStale_ = true;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 // Ray casts and point and circle tests.
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -9,6 +8,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsValues.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/QueryIndex.h"
 
 namespace engine {
 
@@ -20,33 +20,6 @@ bool AcceptQuery(const char* query, const char* what, std::string value, const c
              problem);
   return false;
 }
-
-class FixtureList : public b2QueryCallback {
- public:
-  bool ReportFixture(b2Fixture* fixture) override {
-    found.push_back(fixture);
-    return true;
-  }
-  std::vector<b2Fixture*> found;
-};
-
-class RayHits : public b2RayCastCallback {
- public:
-  using Filter = std::function<bool(const b2Fixture&)>;
-  RayHits(Filter accept, float length) : accept_(std::move(accept)), length_(length) {}
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
-                      float fraction) override {
-    if (!accept_(*fixture)) return -1;  // skip it, keep going
-    hits.push_back({physics::ColliderOf(fixture), physics::FromB2(point), physics::FromB2(normal),
-                    fraction * length_});
-    return 1;  // every hit, not only the nearest
-  }
-  std::vector<RaycastHit2D> hits;
-
- private:
-  Filter accept_;
-  float length_;
-};
 
 b2AABB BoxAround(Vec2 center, float halfSize) {
   b2AABB box;
@@ -68,14 +41,17 @@ void PhysicsWorld::SortByDepth(std::vector<Collider2D*>& colliders) const {
   });
 }
 
+void PhysicsWorld::PrepareQuery() {
+  if (autoSyncTransforms_) SyncTransforms();
+  queries_->Refresh(colliders_);
+}
+
 void PhysicsWorld::CollectAtPoint(Vec2 point, uint32_t layerMask,
                                   std::vector<Collider2D*>& out) const {
-  FixtureList candidates;
-  world_->QueryAABB(&candidates, BoxAround(point, b2_linearSlop));
-  for (b2Fixture* f : candidates.found) {
-    Collider2D* c = physics::ColliderOf(f);
-    if (QueryAccepts(*c, layerMask) && f->TestPoint(physics::ToB2(point))) out.push_back(c);
-  }
+  queries_->Query(BoxAround(point, b2_linearSlop), [&](Collider2D& c) {
+    if (QueryAccepts(c, layerMask) && c.fixture_->TestPoint(physics::ToB2(point)))
+      out.push_back(&c);
+  });
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapPoint(Vec2 worldPoint, uint32_t layerMask) {
@@ -83,7 +59,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPoint(Vec2 worldPoint, uint32_t la
   if (!AcceptQuery("OverlapPoint", "point", physics::FormatVec(worldPoint),
                    physics::FiniteProblem(worldPoint)))
     return out;
-  if (autoSyncTransforms_) SyncTransforms();
+  PrepareQuery();
   CollectAtPoint(worldPoint, layerMask, out);
   SortByDepth(out);
   return out;
@@ -97,20 +73,17 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vec2 center, float radius,
       !AcceptQuery("OverlapCircle", "radius", physics::FormatNumber(radius),
                    physics::PositiveProblem(radius)))
     return out;
-  if (autoSyncTransforms_) SyncTransforms();
+  PrepareQuery();
   b2CircleShape circle;
   circle.m_p = physics::ToB2(center);
   circle.m_radius = radius;
   b2Transform identity;
   identity.SetIdentity();
-  FixtureList candidates;
-  world_->QueryAABB(&candidates, BoxAround(center, radius));
-  for (b2Fixture* f : candidates.found) {
-    Collider2D* c = physics::ColliderOf(f);
-    if (QueryAccepts(*c, layerMask) &&
-        b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform()))
-      out.push_back(c);
-  }
+  queries_->Query(BoxAround(center, radius), [&](Collider2D& c) {
+    if (QueryAccepts(c, layerMask) && b2TestOverlap(&circle, 0, c.fixture_->GetShape(), 0, identity,
+                                                    c.fixture_->GetBody()->GetTransform()))
+      out.push_back(&c);
+  });
   SortByDepth(out);
   return out;
 }
@@ -126,7 +99,7 @@ std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, flo
       !AcceptQuery("Raycast", "distance", physics::FormatNumber(distance),
                    std::isnan(distance) || distance < 0 ? "it must not be negative" : nullptr))
     return hits;
-  if (autoSyncTransforms_) SyncTransforms();
+  PrepareQuery();
 
   // Box2D's ray cast skips shapes that hold the origin; a ray that starts inside a collider
   // hits it at once.
@@ -137,15 +110,20 @@ std::vector<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, flo
 
   float length = std::min(distance, kMaxRayDistance);
   if (length > 0) {
-    RayHits cast(
-        [&](const b2Fixture& f) {
-          const Collider2D& c = *physics::ColliderOf(&f);
-          return QueryAccepts(c, layerMask) &&
-                 std::find(inside.begin(), inside.end(), &c) == inside.end();
-        },
-        length);
-    world_->RayCast(&cast, physics::ToB2(origin), physics::ToB2(origin + unit * length));
-    hits.insert(hits.end(), cast.hits.begin(), cast.hits.end());
+    b2RayCastInput ray;
+    ray.p1 = physics::ToB2(origin);
+    ray.p2 = physics::ToB2(origin + unit * length);
+    ray.maxFraction = 1;
+    queries_->RayCast(ray, [&](Collider2D& c, const b2RayCastInput& segment) {
+      if (!QueryAccepts(c, layerMask) ||
+          std::find(inside.begin(), inside.end(), &c) != inside.end())
+        return;
+      b2RayCastOutput output;
+      if (!c.fixture_->RayCast(&output, segment, 0)) return;
+      float f = output.fraction;
+      b2Vec2 point = (1.0f - f) * segment.p1 + f * segment.p2;
+      hits.push_back({&c, physics::FromB2(point), physics::FromB2(output.normal), f * length});
+    });
   }
   std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
     return a.distance != b.distance ? a.distance < b.distance : a.collider->id_ < b.collider->id_;

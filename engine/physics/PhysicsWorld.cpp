@@ -6,6 +6,7 @@
 #include "engine/physics/Box2DBridge.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsValues.h"
+#include "engine/physics/QueryIndex.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
@@ -43,7 +44,8 @@ class PhysicsWorld::ContactRelay : public b2ContactFilter, public b2ContactListe
 
 PhysicsWorld::PhysicsWorld()
     : relay_(std::make_unique<ContactRelay>(*this)),
-      world_(std::make_unique<b2World>(physics::ToB2(kDefaultGravity))) {
+      world_(std::make_unique<b2World>(physics::ToB2(kDefaultGravity))),
+      queries_(std::make_unique<QueryIndex>()) {
   world_->SetContactFilter(relay_.get());
   world_->SetContactListener(relay_.get());
 }
@@ -57,6 +59,7 @@ PhysicsWorld::~PhysicsWorld() {
     c->ownBody_ = nullptr;
     c->body_ = nullptr;
     c->trackerProxy_ = -1;
+    c->queryProxy_ = -1;
   }
   for (Rigidbody2D* b : bodies_) {
     b->world_ = nullptr;
@@ -89,12 +92,15 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
 void PhysicsWorld::OnPhysicsStep(float step) {
   if (!(step > 0) || !std::isfinite(step)) return;
   SyncTransforms();
+  queries_->MarkStale();
   // Without a dynamic body Box2D has no contact to make and nothing to solve; its step would
   // only move the kinematic bodies, at the price of timing every island.
   if (HasDynamicBodies()) {
+    UseBroadPhase(true);
     movingKinematicsOurselves_ = false;
     world_->Step(step, kVelocityIterations, kPositionIterations);
   } else {
+    UseBroadPhase(false);
     MoveKinematicBodies(step);
   }
   WriteBackBodies();

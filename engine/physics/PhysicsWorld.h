@@ -21,6 +21,7 @@ namespace engine {
 
 class Camera;
 class Collider2D;
+class QueryIndex;
 class Rigidbody2D;
 struct CarrierLookup;
 
@@ -110,10 +111,17 @@ class PhysicsWorld : public EngineSystem {
   void SyncCollider(Collider2D& collider);
   void WriteBackBodies();
   bool HasDynamicBodies() const;
+  // Box2D's broad phase is needed only for contacts, and contacts only with a dynamic body: in a
+  // world without one every Box2D body is switched off, so that moving it costs no broad-phase
+  // work; Box2D then only keeps the poses and velocities. Switched on before a dynamic body
+  // comes, off at a step without one.
+  void UseBroadPhase(bool on);
   // Box2D's step for a world without dynamic bodies: kinematic bodies move by their velocities
   // and fall asleep at rest as Box2D would make them.
   void MoveKinematicBodies(float step);
   void QueueTriggerExits(const std::vector<TriggerTracker::Pair>& pairs);
+  // Takes the moved transforms (unless switched off) and brings the queries' tree up to date.
+  void PrepareQuery();
   bool QueryAccepts(const Collider2D& collider, uint32_t layerMask) const;
   void CollectAtPoint(Vec2 point, uint32_t layerMask, std::vector<Collider2D*>& out) const;
   void SortByDepth(std::vector<Collider2D*>& colliders) const;
@@ -121,6 +129,7 @@ class PhysicsWorld : public EngineSystem {
   // The relay outlives the Box2D world that calls it.
   std::unique_ptr<ContactRelay> relay_;
   std::unique_ptr<b2World> world_;
+  std::unique_ptr<QueryIndex> queries_;
   LayerMatrix layers_;
   TriggerTracker triggers_;
   PhysicsEventQueue events_;
@@ -134,6 +143,7 @@ class PhysicsWorld : public EngineSystem {
   bool contactsMuted_ = false;
   // Whether the last step moved the kinematic bodies without Box2D.
   bool movingKinematicsOurselves_ = false;
+  bool broadPhaseOn_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // Stepping a world that has no dynamic body without Box2D: the kinematic bodies move by their
 // velocities, exactly as Box2D's island solver integrates them, and sleep after resting as long
-// as Box2D lets a body rest.
+// as Box2D lets a body rest; Box2D's broad phase is switched off meanwhile.
 #include "engine/physics/Box2DBridge.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -23,7 +23,7 @@ void PhysicsWorld::MoveKinematicBodies(float h) {
   constexpr float kAngularTolerance = b2_angularSleepTolerance * b2_angularSleepTolerance;
   for (Rigidbody2D* b : bodies_) {
     b2Body& body = *b->body_;
-    if (body.GetType() != b2_kinematicBody || !body.IsAwake() || !body.IsEnabled()) continue;
+    if (body.GetType() != b2_kinematicBody || !body.IsAwake()) continue;
     b2Vec2 v = body.GetLinearVelocity();
     float w = body.GetAngularVelocity();
     // Box2D's limits on one step's movement, which also cap the velocity it keeps.
@@ -46,9 +46,15 @@ void PhysicsWorld::MoveKinematicBodies(float h) {
       b->restTime_ = 0;
     }
   }
-  // Moved proxies wait in Box2D's buffer for the next step's pair search; run that search now so
-  // that the buffer does not grow while no step comes. Without a dynamic body it finds nothing.
-  const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
+}
+
+void PhysicsWorld::UseBroadPhase(bool on) {
+  if (on == broadPhaseOn_) return;
+  // Moved proxies wait in Box2D's buffer for the next pair search, and each one taken out is
+  // looked up in it: empty it first. Without a dynamic body the search finds nothing.
+  if (!on) const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
+  broadPhaseOn_ = on;
+  for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) b->SetEnabled(on);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsValues.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/QueryIndex.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& c, bool notify) {
   contactsMuted_ = !notify;
   Detach(c);
   contactsMuted_ = false;
+  queries_->Remove(c);
   EraseUnordered(colliders_, &c);
   c.world_ = nullptr;
   if (notify) events_.Deliver();
@@ -54,9 +56,11 @@ void PhysicsWorld::AddBody(Rigidbody2D& b) {
   b.world_ = this;
   bodies_.push_back(&b);
   ++bodiesVersion_;
+  if (b.bodyType_ == RigidbodyType2D::Dynamic) UseBroadPhase(true);
   Transform& t = b.transform();
   b2BodyDef def;
   def.type = physics::ToB2(b.bodyType_);
+  def.enabled = broadPhaseOn_;
   if (physics::AcceptTransform(b, t, true, false)) {
     def.position = physics::ToB2(t.position().xy());
     def.angle = t.rotation() * kDeg2Rad;
@@ -125,6 +129,7 @@ void PhysicsWorld::Attach(Collider2D& c, Rigidbody2D* body) {
   } else {
     b2BodyDef def;
     def.type = b2_staticBody;
+    def.enabled = broadPhaseOn_;
     // A bad pose is reported by PlaceCollider, which then leaves the collider out.
     if (math::IsFinite(t.position().xy()) && std::isfinite(t.rotation())) {
       def.position = physics::ToB2(t.position().xy());
@@ -157,8 +162,10 @@ void PhysicsWorld::PlaceCollider(Collider2D& c) {
   if (c.ownBody_) {
     b2Vec2 position = physics::ToB2(own.position().xy());
     float angle = own.rotation() * kDeg2Rad;
-    if (c.ownBody_->GetPosition() != position || c.ownBody_->GetAngle() != angle)
+    if (c.ownBody_->GetPosition() != position || c.ownBody_->GetAngle() != angle) {
       c.ownBody_->SetTransform(position, angle);
+      queries_->MarkStale();
+    }
   }
   const Transform& frame = c.body_ ? c.body_->transform() : own;
   std::optional<PlacedShape> placed = PlaceShape(c.shape(), own, frame);
@@ -171,6 +178,8 @@ void PhysicsWorld::PlaceCollider(Collider2D& c) {
   if (c.fixture_ && placed->NearlyEquals(c.placed_)) return;
   c.placed_ = *placed;
   c.trackerStale_ = true;
+  c.queryStale_ = true;
+  queries_->MarkStale();
 
   b2PolygonShape box;
   b2CircleShape circle;
@@ -210,6 +219,7 @@ void PhysicsWorld::PlaceCollider(Collider2D& c) {
 void PhysicsWorld::DestroyFixture(Collider2D& c, bool refreshMass) {
   if (!c.fixture_) return;
   c.trackerStale_ = true;
+  queries_->MarkStale();
   c.fixture_->GetBody()->DestroyFixture(c.fixture_);
   c.fixture_ = nullptr;
   if (refreshMass && c.body_) c.body_->ApplyMass();

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsValues.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/QueryIndex.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ void PhysicsWorld::SyncBody(Rigidbody2D& b) {
   float angle = t.rotation() * kDeg2Rad;
   if (b.body_->GetPosition() == position && b.body_->GetAngle() == angle) return;
   b.body_->SetTransform(position, angle);
+  queries_->MarkStale();
   b.Wake();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/CheckedField.h"
 #include "engine/physics/PhysicsValues.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/QueryIndex.h"
 
 namespace engine {
 
@@ -56,6 +57,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
   bodyType_ = type;
   if (!body_) return;
   if (body_->GetType() != physics::ToB2(type)) restTime_ = 0;  // Box2D wakes it
+  if (type == RigidbodyType2D::Dynamic) world_->UseBroadPhase(true);
   body_->SetType(physics::ToB2(type));
   ApplyMass();
 }
@@ -129,6 +131,7 @@ void Rigidbody2D::SetPosition(Vec2 position) {
   t.SetPosition({position, t.position().z});
   if (!body_) return;
   body_->SetTransform(physics::ToB2(position), body_->GetAngle());
+  world_->queries_->MarkStale();
   Wake();
   syncedVersion_ = t.version();
 }
@@ -143,6 +146,7 @@ void Rigidbody2D::SetRotation(float degrees) {
   t.SetRotation(degrees);
   if (!body_) return;
   body_->SetTransform(body_->GetPosition(), degrees * kDeg2Rad);
+  world_->queries_->MarkStale();
   Wake();
   syncedVersion_ = t.version();
 }

@@ -44,6 +44,61 @@ TEST_F(PhysicsTest, ADynamicBodyComesToRestOnTheGroundAndGoesThroughAnIgnoredLay
                                                     "Ball collision-enter Ground"}));
 }
 
+// Without a dynamic body Box2D only keeps the poses; a dynamic body that comes later, however it
+// comes, meets the colliders where they moved meanwhile, and again after it was away.
+enum class Arrival { Spawned, SwitchedToDynamic, Reactivated };
+class LateDynamicBodyTest : public PhysicsTest, public testing::WithParamInterface<Arrival> {};
+
+TEST_P(LateDynamicBodyTest, MeetsCollidersWhereTheyMovedWhileNoneWasThere) {
+  world_.SetGravity({0, -9.81f});
+  GameObject* shelf = Spawn("Shelf", {0, -5}, {Body::Kinematic, Shape::Box});
+  shelf->GetComponent<BoxCollider2D>()->SetSize({4, 1});
+  auto* lift = shelf->GetComponent<Rigidbody2D>();
+  GameObject* ball = nullptr;
+  if (GetParam() != Arrival::Spawned) {
+    ball = Spawn("Ball", {0, 3}, {Body::Kinematic, Shape::Circle});
+    if (GetParam() == Arrival::Reactivated) {
+      ball->GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Dynamic);
+      ball->SetActive(false);
+    }
+  }
+  lift->SetVelocity({0, 5});
+  engine_.RunFrames(60);
+  lift->SetVelocity({0, 0});
+  EXPECT_NEAR(shelf->transform().position().y, 0, 1e-3f);
+  switch (GetParam()) {
+    case Arrival::Spawned:
+      ball = Spawn("Ball", {0, 3}, {Body::Dynamic, Shape::Circle});
+      break;
+    case Arrival::SwitchedToDynamic:
+      ball->GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Dynamic);
+      break;
+    case Arrival::Reactivated:
+      ball->SetActive(true);
+      break;
+  }
+  engine_.RunFrames(120);
+  // Shelf top at 0.5, radius 0.5, within Box2D's slop and skins.
+  EXPECT_NEAR(ball->transform().position().y, 1.0f, 0.03f);
+  EXPECT_EQ(TakeEvents(),
+            (std::vector<std::string>{"Shelf collision-enter Ball", "Ball collision-enter Shelf"}));
+
+  ball->SetActive(false);
+  lift->SetVelocity({0, -2});
+  engine_.RunFrames(60);
+  lift->SetVelocity({0, 0});
+  ball->SetActive(true);
+  engine_.RunFrames(120);
+  EXPECT_NEAR(ball->transform().position().y, -1.0f, 0.03f);
+  EXPECT_EQ(TakeEvents(),
+            (std::vector<std::string>{"Shelf collision-exit Ball", "Shelf collision-enter Ball",
+                                      "Ball collision-enter Shelf"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrivals, LateDynamicBodyTest,
+                         testing::Values(Arrival::Spawned, Arrival::SwitchedToDynamic,
+                                         Arrival::Reactivated));
+
 TEST_F(PhysicsTest, KinematicBodiesMoveByVelocityOnly) {
   world_.SetGravity({0, -9.81f});
   GameObject* log = Spawn("Log", {0, 0}, {Body::Kinematic, Shape::Box});

@@ -97,6 +97,34 @@ TEST_F(PhysicsTest, QueriesSeeWhatCodeDidThisFrame) {
   EXPECT_TRUE(card->GetComponent<Collider2D>()->OverlapPoint({10.4f, 10.4f}));
 }
 
+// Queries see the bodies where the steps and the body's own setters put them, whether Box2D
+// simulates the world (a dynamic body in it) or only keeps its poses (none).
+class MovedByStepsTest : public PhysicsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(MovedByStepsTest, QueriesFindBodiesWhereTheyWereMoved) {
+  if (GetParam()) Spawn("Faller", {100, 100}, {Body::Dynamic, Shape::Circle});
+  GameObject* kite = Spawn("Kite", {0, 0}, {Body::Kinematic, Shape::Circle, true});
+  auto* rb = kite->GetComponent<Rigidbody2D>();
+  rb->SetVelocity({6, 0});
+  EXPECT_EQ(Names(world_.OverlapPoint({0, 0})), std::vector<std::string>{"Kite"});
+  engine_.RunFrames(60);
+  EXPECT_TRUE(world_.OverlapPoint({0, 0}).empty());
+  EXPECT_EQ(Names(world_.OverlapPoint({6, 0})), std::vector<std::string>{"Kite"});
+  EXPECT_EQ(Names(world_.OverlapCircle({6.9f, 0}, 0.5f)), std::vector<std::string>{"Kite"});
+  auto hits = world_.Raycast({6, -5}, {0, 1});
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_NEAR(hits[0].distance, 4.5f, 1e-3f);
+  world_.SetAutoSyncTransforms(false);
+  rb->SetPosition({-20, 0});
+  EXPECT_EQ(Names(world_.OverlapPoint({-20, 0})), std::vector<std::string>{"Kite"});
+  EXPECT_TRUE(world_.Raycast({6, -5}, {0, 1}).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, MovedByStepsTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& dynamic) {
+                           return std::string(dynamic.param ? "WithADynamicBody" : "WithoutOne");
+                         });
+
 // The screen's centre lies on the camera's axis; orthographic size 5 over 720 pixels makes 72
 // pixels a world unit.
 TEST_F(PhysicsTest, ScreenRaysGoThroughTheCameraIntoTheScreen) {
