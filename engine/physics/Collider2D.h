@@ -88,6 +88,8 @@ class Collider2D : public Component {
   int objectLayer_ = 0;  // the object's layer when last looked at
   bool needsAttach_ = false;
   PlacedShape placed_;
+  // The object's scale the shape was last placed for, while it sits on its carrier's own object.
+  Vec2 placedScale_;
   // The overlap pass's record of this collider, and whether its shape, kind or carrier changed
   // since the pass last looked.
   int trackerProxy_ = -1;

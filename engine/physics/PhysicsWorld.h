@@ -101,7 +101,8 @@ class PhysicsWorld : public EngineSystem {
   void Attach(Collider2D& collider, Rigidbody2D* body);
   void Detach(Collider2D& collider);
   // Puts the collider's shape where its transform says: creates, reshapes or drops the fixture.
-  void PlaceCollider(Collider2D& collider);
+  // Without a change of shape only a change of scale or of the pose on the carrier reshapes it.
+  void PlaceCollider(Collider2D& collider, bool shapeChanged);
   void DestroyFixture(Collider2D& collider, bool refreshMass = true);
   Rigidbody2D* FindCarrier(const Collider2D& collider) const;
   // FindCarrier's answer can only change with these.
@@ -110,7 +111,9 @@ class PhysicsWorld : public EngineSystem {
   void SyncBody(Rigidbody2D& body);
   void SyncCollider(Collider2D& collider);
   void WriteBackBodies();
-  bool HasDynamicBodies() const;
+  bool HasDynamicBodies() const { return dynamicBodies_ > 0; }
+  // Adds change to the count when Box2D's body is dynamic.
+  void CountDynamic(const Rigidbody2D& body, int change);
   // Box2D's broad phase is needed only for contacts, and contacts only with a dynamic body: in a
   // world without one every Box2D body is switched off, so that moving it costs no broad-phase
   // work; Box2D then only keeps the poses and velocities. Switched on before a dynamic body
@@ -137,6 +140,7 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Rigidbody2D*> bodies_;
   uint32_t nextColliderId_ = 1;
   unsigned bodiesVersion_ = 0;  // bumped as bodies come and go
+  int dynamicBodies_ = 0;
   bool queriesHitTriggers_ = true;
   bool autoSyncTransforms_ = true;
   // While a collider is freed without notifications its contacts end silently.

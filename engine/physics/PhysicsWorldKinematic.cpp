@@ -7,10 +7,8 @@
 
 namespace engine {
 
-bool PhysicsWorld::HasDynamicBodies() const {
-  for (const Rigidbody2D* b : bodies_)
-    if (b->body_->GetType() == b2_dynamicBody) return true;
-  return false;
+void PhysicsWorld::CountDynamic(const Rigidbody2D& body, int change) {
+  if (body.body_->GetType() == b2_dynamicBody) dynamicBodies_ += change;
 }
 
 void PhysicsWorld::MoveKinematicBodies(float h) {

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -67,6 +68,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& b) {
   }
   def.userData.pointer = reinterpret_cast<uintptr_t>(&b);
   b.body_ = world_->CreateBody(&def);
+  CountDynamic(b, 1);
   b.restTime_ = 0;
   b.syncedVersion_ = t.version();
   b.ApplySettings();
@@ -96,6 +98,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& b, bool notify) {
     c->needsAttach_ = true;
   }
   b.colliders_.clear();
+  CountDynamic(b, -1);
   world_->DestroyBody(b.body_);
   contactsMuted_ = false;
   b.body_ = nullptr;
@@ -137,7 +140,7 @@ void PhysicsWorld::Attach(Collider2D& c, Rigidbody2D* body) {
     }
     c.ownBody_ = world_->CreateBody(&def);
   }
-  PlaceCollider(c);
+  PlaceCollider(c, true);
 }
 
 void PhysicsWorld::Detach(Collider2D& c) {
@@ -154,7 +157,7 @@ void PhysicsWorld::Detach(Collider2D& c) {
   c.needsAttach_ = false;
 }
 
-void PhysicsWorld::PlaceCollider(Collider2D& c) {
+void PhysicsWorld::PlaceCollider(Collider2D& c, bool shapeChanged) {
   const Transform& own = c.transform();
   // The pose of a collider on its body's own object is the body's to check.
   bool carriedInPlace = c.body_ && &c.body_->transform() == &own;
@@ -168,6 +171,10 @@ void PhysicsWorld::PlaceCollider(Collider2D& c) {
     }
   }
   const Transform& frame = c.body_ ? c.body_->transform() : own;
+  // On its body's own object a shape is placed by its scale alone: most moves change nothing.
+  bool inPlace = &frame == &own;
+  Vec2 scale = own.lossyScale();
+  if (!shapeChanged && inPlace && c.fixture_ && scale == c.placedScale_) return;
   std::optional<PlacedShape> placed = PlaceShape(c.shape(), own, frame);
   // A carrier with a bad pose has been reported already and kept its place.
   if (placed && !placed->IsFinite()) return;
@@ -175,6 +182,8 @@ void PhysicsWorld::PlaceCollider(Collider2D& c) {
     DestroyFixture(c);
     return;
   }
+  constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
+  c.placedScale_ = inPlace ? scale : Vec2{kNone, kNone};
   if (c.fixture_ && placed->NearlyEquals(c.placed_)) return;
   c.placed_ = *placed;
   c.trackerStale_ = true;
@@ -227,7 +236,7 @@ void PhysicsWorld::DestroyFixture(Collider2D& c, bool refreshMass) {
 
 void PhysicsWorld::RebuildCollider(Collider2D& c) {
   if (c.needsAttach_) return;  // placed when it is attached
-  PlaceCollider(c);
+  PlaceCollider(c, true);
   events_.Deliver();
 }
 

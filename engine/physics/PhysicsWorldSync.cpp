@@ -55,7 +55,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
         return;
       }
     }
-    PlaceCollider(c);
+    PlaceCollider(c, false);
   }
   if (layerChanged && c.fixture_) c.fixture_->Refilter();
 }

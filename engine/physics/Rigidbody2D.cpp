@@ -58,7 +58,9 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
   if (!body_) return;
   if (body_->GetType() != physics::ToB2(type)) restTime_ = 0;  // Box2D wakes it
   if (type == RigidbodyType2D::Dynamic) world_->UseBroadPhase(true);
+  world_->CountDynamic(*this, -1);
   body_->SetType(physics::ToB2(type));
+  world_->CountDynamic(*this, 1);
   ApplyMass();
 }
 
