@@ -55,6 +55,8 @@ void PhysicsEventQueue::DeliverTo(PhysicsEventKind kind, const Handle<Collider2D
   // hears that this one left.
   GameObject& object = own->gameObject();
   if (!object.activeInHierarchy() || object.IsDestroying()) return;
+  // Most objects take no contacts; the object remembers that answer, so they cost no search.
+  if (!object.GetComponent<ContactHandler2D>()) return;
   // Only components that take contacts hear them; the handler pointer is used while its
   // component's handle still reads it alive.
   struct Receiver {
