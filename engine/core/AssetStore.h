@@ -67,6 +67,12 @@ class AssetStore {
   }
   static bool HasLoader(const std::type_info& type);
 
+  // Tools that check content want each file read completely while its loader runs, so that
+  // every fault is reported there; the game lets loaders leave work (decoding pictures) for
+  // when an asset is first used.
+  void SetFinishOnLoad(bool finish) { finishOnLoad_ = finish; }
+  bool finishOnLoad() const { return finishOnLoad_; }
+
   // Drops every cached asset that nothing outside the store uses, and forgets failures.
   size_t UnloadUnused();
   size_t cachedCount() const { return cache_.size(); }
@@ -88,6 +94,7 @@ class AssetStore {
 
   static inline AssetStore* current_ = nullptr;
   std::string root_;
+  bool finishOnLoad_ = false;
   std::unordered_map<std::pair<std::type_index, std::string>, std::shared_ptr<void>, KeyHash>
       cache_;
 };

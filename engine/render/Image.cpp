@@ -41,34 +41,6 @@ void Image::Resize(int width, int height) {
 }
 
 namespace {
-// Takes the loaded surface and fills `out` with premultiplied pixels.
-bool FromSurface(SDL_Surface* loaded, Image& out, std::string& error) {
-  if (!loaded) {
-    error = IMG_GetError();
-    return false;
-  }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    error = SDL_GetError();
-    return false;
-  }
-  out.Resize(rgba->w, rgba->h);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y) {
-    const uint8_t* src = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch;
-    Pixel* dst = out.row(y);
-    for (int x = 0; x < rgba->w; ++x, src += 4) {
-      unsigned a = src[3];
-      dst[x] = PackPixel(uint8_t((src[0] * a + 127) / 255), uint8_t((src[1] * a + 127) / 255),
-                         uint8_t((src[2] * a + 127) / 255), uint8_t(a));
-    }
-  }
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  return true;
-}
-
 uint32_t ReadBigEndian32(const uint8_t* at) {
   return (uint32_t(at[0]) << 24) | (uint32_t(at[1]) << 16) | (uint32_t(at[2]) << 8) |
          uint32_t(at[3]);
@@ -78,7 +50,7 @@ uint32_t ReadBigEndian32(const uint8_t* at) {
 // the format, took a few stray bytes for another format and asked for terabytes, and a PNG whose
 // chunks run past the end of the file sends it reading nothing for ever. So the signature, the
 // header's size (no larger than any picture a screen needs) and every chunk up to IEND must fit.
-bool PngLayoutFits(const uint8_t* bytes, size_t size, std::string& error) {
+bool PngLayoutFits(const uint8_t* bytes, size_t size, int& width, int& height, std::string& error) {
   static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   if (size < 8 || std::memcmp(bytes, kSignature, 8) != 0) {
     error = "the file is not a PNG picture";
@@ -88,10 +60,10 @@ bool PngLayoutFits(const uint8_t* bytes, size_t size, std::string& error) {
     error = "the PNG file is cut short or damaged (it does not start with its header)";
     return false;
   }
-  uint32_t width = ReadBigEndian32(bytes + 16), height = ReadBigEndian32(bytes + 20);
-  if (width == 0 || height == 0 || width > kMostPictureSide || height > kMostPictureSide ||
-      uint64_t(width) * height > kMostPicturePixels) {
-    error = "the PNG picture's size " + std::to_string(width) + "x" + std::to_string(height) +
+  uint32_t w = ReadBigEndian32(bytes + 16), h = ReadBigEndian32(bytes + 20);
+  if (w == 0 || h == 0 || w > kMostPictureSide || h > kMostPictureSide ||
+      uint64_t(w) * h > kMostPicturePixels) {
+    error = "the PNG picture's size " + std::to_string(w) + "x" + std::to_string(h) +
             " is empty or larger than " + std::to_string(kMostPictureSide) + " pixels a side or " +
             std::to_string(kMostPicturePixels) + " pixels in all";
     return false;
@@ -102,37 +74,44 @@ bool PngLayoutFits(const uint8_t* bytes, size_t size, std::string& error) {
     if (length > size - at - 12) break;
     bool end = std::memcmp(bytes + at + 4, "IEND", 4) == 0;
     at += 12 + size_t(length);
-    if (end) return true;
+    if (end) {
+      width = int(w), height = int(h);
+      return true;
+    }
   }
   error = "the PNG file is cut short or damaged (a chunk runs past its end)";
   return false;
 }
 }  // namespace
 
-bool LoadImageFile(const std::string& file, Image& out, std::string& error) {
+bool ReadFileBytes(const std::string& file, std::vector<uint8_t>& bytes, std::string& error) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = "cannot open the file";
     return false;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
-  return LoadImageBytes(bytes.data(), bytes.size(), out, error);
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return true;
+}
+
+bool LoadImageFile(const std::string& file, Image& out, std::string& error) {
+  std::vector<uint8_t> bytes;
+  return ReadFileBytes(file, bytes, error) &&
+         LoadImageBytes(bytes.data(), bytes.size(), out, error);
 }
 
 bool LoadImageBytes(const uint8_t* bytes, size_t size, Image& out, std::string& error) {
+  int width = 0, height = 0;
+  return ReadPngSize(bytes, size, width, height, error) &&
+         DecodeCheckedPng(bytes, size, out, error);
+}
+
+bool ReadPngSize(const uint8_t* bytes, size_t size, int& width, int& height, std::string& error) {
   if (size > static_cast<size_t>(INT32_MAX)) {
     error = "the picture is too large";
     return false;
   }
-  if (!PngLayoutFits(bytes, size, error)) return false;
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
-  if (!stream) {
-    error = SDL_GetError();
-    return false;
-  }
-  // Named as PNG, so the decoder never guesses another format from the bytes.
-  return FromSurface(IMG_LoadTyped_RW(stream, /*freesrc=*/1, "PNG"), out, error);
+  return PngLayoutFits(bytes, size, width, height, error);
 }
 
 bool SavePng(const Image& image, const std::string& file, std::string& error) {

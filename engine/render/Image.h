@@ -51,10 +51,19 @@ class Image {
 inline constexpr uint32_t kMostPictureSide = 8192;
 inline constexpr uint64_t kMostPicturePixels = 4096ull * 4096ull;
 
+// A whole file's bytes, or false and "cannot open the file".
+bool ReadFileBytes(const std::string& file, std::vector<uint8_t>& bytes, std::string& error);
 // PNG pictures to and from files; any other format is refused. On failure the error says why.
 bool LoadImageFile(const std::string& file, Image& out, std::string& error);
-// The same from the bytes of a picture file.
+// The same from the bytes of a picture file: ReadPngSize, then DecodeCheckedPng.
 bool LoadImageBytes(const uint8_t* bytes, size_t size, Image& out, std::string& error);
+// The checks that come before any decoding: the PNG signature, a header whose size is within
+// kMostPictureSide and kMostPicturePixels, and every chunk inside the file. Gives the header's
+// size, so a picture can be laid out before its pixels are decoded.
+bool ReadPngSize(const uint8_t* bytes, size_t size, int& width, int& height, std::string& error);
+// Decodes the pixels of bytes that ReadPngSize accepted, premultiplied. Touches nothing shared,
+// so pictures may be decoded on several threads at once.
+bool DecodeCheckedPng(const uint8_t* bytes, size_t size, Image& out, std::string& error);
 bool SavePng(const Image& image, const std::string& file, std::string& error);
 
 // The largest difference of any channel between two images of the same size, and the share of

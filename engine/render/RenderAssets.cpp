@@ -6,6 +6,7 @@
 #include "engine/core/LoadContext.h"
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
+#include "engine/render/PictureDecoders.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -29,20 +30,37 @@ bool EndsWith(const std::string& s, const char* suffix) {
   return sv.size() >= suf.size() && sv.substr(sv.size() - suf.size()) == suf;
 }
 
+// The file is read and its layout checked now, so a file that is missing or not a PNG is
+// reported at once; the pixels are decoded later, unless the store wants everything finished.
 std::shared_ptr<Texture> LoadTexture(AssetStore& store, const std::string& path) {
-  Image image;
   std::string full, error;
-  if (!store.Locate(path, full, error) || !LoadImageFile(full, image, error)) {
+  auto bytes = std::make_shared<std::vector<uint8_t>>();
+  int width = 0, height = 0;
+  if (!store.Locate(path, full, error) || !ReadFileBytes(full, *bytes, error) ||
+      !ReadPngSize(bytes->data(), bytes->size(), width, height, error)) {
     Log::Error("Cannot load picture " + path + ": " + error);
     return Texture::Placeholder(path);
   }
-  return std::make_shared<Texture>(path, std::move(image));
+  if (store.finishOnLoad()) {
+    Image image;
+    if (!DecodeCheckedPng(bytes->data(), bytes->size(), image, error)) {
+      Log::Error("Cannot load picture " + path + ": " + error);
+      return Texture::Placeholder(path);
+    }
+    return std::make_shared<Texture>(path, std::move(image));
+  }
+  auto texture =
+      std::make_shared<Texture>(path, width, height, [bytes](Image& out, std::string& why) {
+        return DecodeCheckedPng(bytes->data(), bytes->size(), out, why);
+      });
+  PictureDecoders::Submit(texture);
+  return texture;
 }
 
 std::shared_ptr<Sprite> WholePicture(AssetStore& store, const std::string& texturePath,
                                      const std::string& name) {
   std::shared_ptr<Texture> texture = store.Load<Texture>(texturePath);
-  if (!texture || texture->isPlaceholder()) return Sprite::Placeholder(name);
+  if (!texture || texture->knownPlaceholder()) return Sprite::Placeholder(name);
   return std::make_shared<Sprite>(texture, IntRect{0, 0, texture->width(), texture->height()},
                                   Vec2{0.5f, 0.5f}, 100.0f, name);
 }
@@ -59,7 +77,7 @@ std::shared_ptr<Sprite> LoadSprite(AssetStore& store, const std::string& path) {
     return Sprite::Placeholder(path);
   }
   std::shared_ptr<Texture> texture = store.Load<Texture>(d.texture);
-  if (!texture || texture->isPlaceholder()) return Sprite::Placeholder(path);
+  if (!texture || texture->knownPlaceholder()) return Sprite::Placeholder(path);
   IntRect rect{0, 0, texture->width(), texture->height()};
   if (!d.rect.empty()) {
     bool inside = d.rect.size() == 4 && d.rect[0] >= 0 && d.rect[1] >= 0 && d.rect[2] > 0 &&

@@ -120,8 +120,9 @@ bool HidesWhatCameBefore(const DrawCommand& c, const Affine2D& view, int width, 
            CoversFrame(toScreen, shape->bounds, width, height);
   }
   if (auto* picture = std::get_if<PictureDraw>(&c.payload)) {
-    return picture->texture && picture->texture->opaque() &&
-           CoversFrame(toScreen, picture->bounds, width, height);
+    // Opacity needs the pixels, so only a picture covering the frame is asked.
+    return picture->texture && CoversFrame(toScreen, picture->bounds, width, height) &&
+           picture->texture->opaque();
   }
   return false;
 }
@@ -180,6 +181,15 @@ void PrepareGlyphs(const DrawList& frame) {
       for (const TextGlyph& g : text->glyphs) font->GetGlyph(g.codepoint, text->pixelSize);
     }
 }
+
+// The pixels of the pictures drawn are asked for here, on the calling thread, before any band
+// starts: a picture that cannot be decoded is then logged from this thread only.
+void PreparePictures(const std::vector<Step>& steps) {
+  for (const Step& step : steps)
+    if (step.command)
+      if (auto* picture = std::get_if<PictureDraw>(&step.command->payload))
+        if (picture->texture) picture->texture->image();
+}
 }  // namespace
 
 SoftwareRasterizer::SoftwareRasterizer(int threads) : threads_(std::max(1, threads)) {}
@@ -193,6 +203,7 @@ void SoftwareRasterizer::Render(const DrawList& frame, Image& target) const {
     target.Resize(frame.width(), frame.height());
   if (target.empty()) return;
   const std::vector<Step> steps = VisibleSteps(frame, target.width(), target.height());
+  PreparePictures(steps);
   int bands = std::min(threads_, target.height());
   if (bands <= 1) {
     RenderBand(frame, steps, Target{&target, 0, target.height()}, nullptr);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 namespace {
@@ -15,9 +17,90 @@ constexpr Pixel kMagenta = PackPixel(255, 0, 255, 255);
 
 Texture::Texture(std::string name, Image image, bool placeholder)
     : name_(std::move(name)),
+      width_(image.width()),
+      height_(image.height()),
+      id_(NextTextureId()),
       image_(std::move(image)),
       placeholder_(placeholder),
-      id_(NextTextureId()) {}
+      settled_(true),
+      state_(Pixels::Ready) {}
+
+Texture::Texture(std::string name, int width, int height, Decoder decode)
+    : name_(std::move(name)),
+      width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      id_(NextTextureId()),
+      placeholder_(false),
+      settled_(false),
+      state_(Pixels::Pending),
+      decode_(std::move(decode)) {}
+
+const Image& Texture::image() const {
+  if (!settled_.load(std::memory_order_acquire)) Settle();
+  return image_;
+}
+
+bool Texture::isPlaceholder() const {
+  image();
+  return knownPlaceholder();
+}
+
+void Texture::DecodeIfPending() const {
+  {
+    std::lock_guard lock(mutex_);
+    if (state_ != Pixels::Pending) return;
+    state_ = Pixels::Decoding;
+  }
+  Decode();
+}
+
+void Texture::Decode() const {
+  Image pixels;
+  std::string error;
+  bool decoded = decode_ && decode_(pixels, error);
+  if (decoded && (pixels.width() != width_ || pixels.height() != height_)) {
+    decoded = false;
+    error = "its pixels are not of the size its header gives";
+  }
+  if (!decoded) pixels = Image(width_, height_, kMagenta);
+  {
+    std::lock_guard lock(mutex_);
+    image_ = std::move(pixels);
+    decode_ = nullptr;  // lets go of the file's bytes
+    if (!decoded) {
+      error_ = error.empty() ? "its pixels cannot be decoded" : error;
+      placeholder_.store(true, std::memory_order_release);
+    }
+    state_ = Pixels::Ready;
+  }
+  decoded_.notify_all();
+}
+
+// Decodes here unless another thread already is at it, then waits for the pixels. The failure
+// is logged by the first thread that asks, not by a decoding thread: log sinks are not meant
+// to be written from several threads.
+void Texture::Settle() const {
+  bool decodeHere = false;
+  {
+    std::lock_guard lock(mutex_);
+    if (state_ == Pixels::Pending) {
+      state_ = Pixels::Decoding;
+      decodeHere = true;
+    }
+  }
+  if (decodeHere) Decode();
+  std::string report;
+  {
+    std::unique_lock lock(mutex_);
+    decoded_.wait(lock, [this] { return state_ == Pixels::Ready; });
+    if (!error_.empty() && !errorReported_) {
+      errorReported_ = true;
+      report = error_;
+    }
+    settled_.store(true, std::memory_order_release);
+  }
+  if (!report.empty()) Log::Error("Cannot load picture " + name_ + ": " + report);
+}
 
 namespace {
 // Each pixel the mean of the 2 x 2 block above it (premultiplied, so edges stay clean).
@@ -41,23 +124,25 @@ Image Halve(const Image& src) {
 
 bool Texture::opaque() const {
   std::call_once(opaqueKnown_, [this] {
-    const Pixel* p = image_.data();
-    opaque_ = !image_.empty() && std::all_of(p, p + size_t(image_.width()) * image_.height(),
+    const Image& pixels = image();
+    const Pixel* p = pixels.data();
+    opaque_ = !pixels.empty() && std::all_of(p, p + size_t(pixels.width()) * pixels.height(),
                                              [](Pixel q) { return PixelA(q) == 255; });
   });
   return opaque_;
 }
 
 const Image& Texture::Level(int level) const {
-  if (level <= 0) return image_;
-  std::call_once(levelsMade_, [this] {
-    const Image* previous = &image_;
+  const Image& pixels = image();
+  if (level <= 0) return pixels;
+  std::call_once(levelsMade_, [this, &pixels] {
+    const Image* previous = &pixels;
     while (previous->width() > 1 || previous->height() > 1) {
       levels_.push_back(Halve(*previous));
       previous = &levels_.back();
     }
   });
-  if (levels_.empty()) return image_;
+  if (levels_.empty()) return pixels;
   return levels_[std::min<size_t>(size_t(level), levels_.size()) - 1];
 }
 

@@ -1,7 +1,13 @@
 #pragma once
 // A picture loaded from content (PNG), shared by every sprite cut from it. A picture that
 // cannot be read becomes a small magenta placeholder, so the mistake stays visible on screen.
+// A loaded picture knows its size from the PNG's header at once; its pixels are decoded once,
+// by a decoding thread (PictureDecoders) or by the first thread that needs them, whichever
+// comes first, so start-up does not wait for pictures it does not draw yet.
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -15,12 +21,24 @@ namespace engine {
 class Texture {
  public:
   Texture(std::string name, Image image, bool placeholder = false);
+  // A picture of a known size whose pixels `decode` makes later; on failure it gives the reason.
+  using Decoder = std::function<bool(Image& out, std::string& error)>;
+  Texture(std::string name, int width, int height, Decoder decode);
 
   const std::string& name() const { return name_; }
-  const Image& image() const { return image_; }
-  int width() const { return image_.width(); }
-  int height() const { return image_.height(); }
-  bool isPlaceholder() const { return placeholder_; }
+  // The pixels, decoded first if they are still pending (on this thread, or waited for when a
+  // decoding thread is at it). Pixels that cannot be decoded log "Cannot load picture <name>:
+  // <reason>" on the first ask and become magenta of the picture's size.
+  const Image& image() const;
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Whether this stands in for a picture that could not be read; waits for pending pixels, since
+  // damaged pixel data is found only by decoding.
+  bool isPlaceholder() const;
+  // The same without waiting: pending pixels count as good.
+  bool knownPlaceholder() const { return placeholder_.load(std::memory_order_acquire); }
+  // Decodes the pixels if nobody has begun; for the decoding threads. Logs nothing.
+  void DecodeIfPending() const;
   // Unique for the run, so backends can cache per texture.
   uint64_t id() const { return id_; }
   // The picture halved `level` times (0 is the picture itself; past the smallest, the
@@ -34,10 +52,23 @@ class Texture {
   static std::shared_ptr<Texture> Placeholder(std::string name);
 
  private:
+  enum class Pixels { Pending, Decoding, Ready };
+  void Settle() const;
+  void Decode() const;  // with state_ claimed as Decoding
+
   std::string name_;
-  Image image_;
-  bool placeholder_;
+  int width_, height_;
   uint64_t id_;
+  mutable Image image_;
+  mutable std::atomic<bool> placeholder_;
+  // True once the pixels are ready and any failure was reported: image() then takes no lock.
+  mutable std::atomic<bool> settled_;
+  mutable std::mutex mutex_;
+  mutable std::condition_variable decoded_;
+  mutable Pixels state_;
+  mutable Decoder decode_;
+  mutable std::string error_;
+  mutable bool errorReported_ = false;
   mutable std::once_flag levelsMade_;
   mutable std::vector<Image> levels_;  // halvings 1, 2, ...
   mutable std::once_flag opaqueKnown_;

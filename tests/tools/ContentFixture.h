@@ -17,6 +17,7 @@ class ContentFixture {
 
   const std::string& root() const { return dir_.path(); }
   void Write(const std::string& file, const std::string& text) { dir_.Write(file, text); }
+  std::string Read(const std::string& file) const { return dir_.Read(file); }
   void Remove(const std::string& file);
   // The root configuration; SaveRootConfig writes the changed document back.
   engine::Json& rootConfig() { return rootConfig_; }

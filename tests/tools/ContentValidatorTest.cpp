@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "tests/support/PngBytes.h"
 #include "tests/support/WavBytes.h"
 #include "tests/tools/ContentFixture.h"
 #include "tools/validator/ContentValidator.h"
@@ -225,6 +226,13 @@ const BrokenContent kBrokenContent[] = {
       "audio/mixer.json: the audio mixer is missing",
       "configs/RootConfig.json at /localizationData/languageSettings/0/localizedImageData/0/file: "
       "Cannot load picture pictures/card.png: the file is not a PNG picture"}},
+    {"PictureWithDamagedPixelData",
+     [](ContentFixture& c) {
+       c.Write("pictures/card.png", testsupport::WithDamagedPixelData(c.Read("pictures/card.png")));
+     },
+     {"configs/RootConfig.json at /localizationData/languageSettings/0/localizedImageData/0/file: "
+      "Cannot load picture pictures/card.png: the PNG picture's data is damaged (IDAT: invalid "
+      "stored block lengths)"}},
     {"PathsOutsideTheContentFolderAndNumbersBeyondTheirType",
      [](ContentFixture& c) {
        Settings(c)["themeDataSettings"][0]["themeIcon"] = "../outside.png";

@@ -19,6 +19,7 @@ ValidationResult ValidateContent(const std::string& contentDir) {
     engine::EngineOptions options;
     options.contentDir = contentDir;
     engine::Engine engine(options);
+    engine.assets().SetFinishOnLoad(true);
     brightway::InstallEngineAreas(engine, /*headless=*/true);
     RegisterGameTypes();
 
