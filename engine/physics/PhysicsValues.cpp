@@ -46,17 +46,23 @@ void ReportRefused(const Component& owner, std::string_view what, std::string_vi
   Log::Error(text, &owner.gameObject());
 }
 
-bool AcceptTransform(const Component& owner, const Transform& transform, bool withPose,
-                     bool withScale) {
+bool ReadTransform(const Component& owner, const Transform& transform, bool withPose,
+                   bool withScale, TransformPose& out) {
+  // Checked inline first: this runs for every moved collider at every step.
   if (withPose) {
-    Vec2 position = transform.position().xy();
-    float rotation = transform.rotation();
-    if (!Accept(owner, "transform position", position, FiniteProblem(position))) return false;
-    if (!Accept(owner, "transform rotation", rotation, FiniteProblem(rotation))) return false;
+    out.position = transform.position().xy();
+    out.rotation = transform.rotation();
+    if (!math::IsFinite(out.position))
+      return Accept(owner, "transform position", out.position, FiniteProblem(out.position));
+    if (!std::isfinite(out.rotation))
+      return Accept(owner, "transform rotation", out.rotation, FiniteProblem(out.rotation));
   }
-  if (!withScale) return true;
-  Vec2 scale = transform.lossyScale();
-  return Accept(owner, "transform scale", scale, FiniteProblem(scale));
+  if (withScale) {
+    out.scale = transform.lossyScale();
+    if (!math::IsFinite(out.scale))
+      return Accept(owner, "transform scale", out.scale, FiniteProblem(out.scale));
+  }
+  return true;
 }
 
 }  // namespace engine::physics

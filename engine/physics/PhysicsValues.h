@@ -40,9 +40,22 @@ bool Accept(const Component& owner, std::string_view what, V value, const char* 
   return false;
 }
 
-// Checks a transform that code may have filled with NaN before its pose reaches Box2D.
-bool AcceptTransform(const Component& owner, const Transform& transform, bool withPose,
-                     bool withScale);
+// A transform's world pose and scale as they go to Box2D.
+struct TransformPose {
+  Vec2 position;
+  float rotation = 0;  // degrees
+  Vec2 scale;
+};
+
+// Reads the pose (withPose) and the scale (withScale) of a transform that code may have filled
+// with NaN, and reports and refuses one that is not finite before it reaches Box2D.
+bool ReadTransform(const Component& owner, const Transform& transform, bool withPose,
+                   bool withScale, TransformPose& out);
+inline bool AcceptTransform(const Component& owner, const Transform& transform, bool withPose,
+                            bool withScale) {
+  TransformPose unused;
+  return ReadTransform(owner, transform, withPose, withScale, unused);
+}
 
 }  // namespace physics
 }  // namespace engine

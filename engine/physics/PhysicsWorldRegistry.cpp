@@ -161,10 +161,11 @@ void PhysicsWorld::PlaceCollider(Collider2D& c, bool shapeChanged) {
   const Transform& own = c.transform();
   // The pose of a collider on its body's own object is the body's to check.
   bool carriedInPlace = c.body_ && &c.body_->transform() == &own;
-  if (!physics::AcceptTransform(c, own, !carriedInPlace, true)) return;  // keeps what it had
+  physics::TransformPose pose;
+  if (!physics::ReadTransform(c, own, !carriedInPlace, true, pose)) return;  // keeps what it had
   if (c.ownBody_) {
-    b2Vec2 position = physics::ToB2(own.position().xy());
-    float angle = own.rotation() * kDeg2Rad;
+    b2Vec2 position = physics::ToB2(pose.position);
+    float angle = pose.rotation * kDeg2Rad;
     if (c.ownBody_->GetPosition() != position || c.ownBody_->GetAngle() != angle) {
       c.ownBody_->SetTransform(position, angle);
       queries_->MarkStale();
@@ -173,8 +174,7 @@ void PhysicsWorld::PlaceCollider(Collider2D& c, bool shapeChanged) {
   const Transform& frame = c.body_ ? c.body_->transform() : own;
   // On its body's own object a shape is placed by its scale alone: most moves change nothing.
   bool inPlace = &frame == &own;
-  Vec2 scale = own.lossyScale();
-  if (!shapeChanged && inPlace && c.fixture_ && scale == c.placedScale_) return;
+  if (!shapeChanged && inPlace && c.fixture_ && pose.scale == c.placedScale_) return;
   std::optional<PlacedShape> placed = PlaceShape(c.shape(), own, frame);
   // A carrier with a bad pose has been reported already and kept its place.
   if (placed && !placed->IsFinite()) return;
@@ -183,7 +183,7 @@ void PhysicsWorld::PlaceCollider(Collider2D& c, bool shapeChanged) {
     return;
   }
   constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
-  c.placedScale_ = inPlace ? scale : Vec2{kNone, kNone};
+  c.placedScale_ = inPlace ? pose.scale : Vec2{kNone, kNone};
   if (c.fixture_ && placed->NearlyEquals(c.placed_)) return;
   c.placed_ = *placed;
   c.trackerStale_ = true;

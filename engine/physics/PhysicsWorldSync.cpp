@@ -27,9 +27,10 @@ void PhysicsWorld::SyncBody(Rigidbody2D& b) {
   unsigned version = t.version();
   if (version == b.syncedVersion_) return;
   b.syncedVersion_ = version;
-  if (!physics::AcceptTransform(b, t, true, false)) return;  // the body stays where it was
-  b2Vec2 position = physics::ToB2(t.position().xy());
-  float angle = t.rotation() * kDeg2Rad;
+  physics::TransformPose pose;
+  if (!physics::ReadTransform(b, t, true, false, pose)) return;  // the body stays where it was
+  b2Vec2 position = physics::ToB2(pose.position);
+  float angle = pose.rotation * kDeg2Rad;
   if (b.body_->GetPosition() == position && b.body_->GetAngle() == angle) return;
   b.body_->SetTransform(position, angle);
   queries_->MarkStale();
