@@ -4,6 +4,7 @@
 // Solid colliders collide; triggers only report overlaps (OnTriggerEnter2D/OnTriggerExit2D to
 // the ContactHandler2D components of both objects), for every pair where at least one side has a
 // Rigidbody2D.
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -82,6 +83,7 @@ class Collider2D : public Component {
   b2Fixture* fixture_ = nullptr;
   b2Body* ownBody_ = nullptr;  // the static body of a collider without a Rigidbody2D
   uint32_t id_ = 0;            // registration order; orders pairs and equal hits
+  size_t worldIndex_ = 0;      // in the world's list
   unsigned syncedVersion_ = 0;
   CarrierLookup carrierFoundAt_;  // when its carrier was last looked up
   int layer_ = 0;

@@ -98,6 +98,8 @@ class PhysicsWorld : public EngineSystem {
   void AddBody(Rigidbody2D& body);
   void RemoveBody(Rigidbody2D& body, bool notify);
 
+  template <class T>
+  static void TakeOut(std::vector<T*>& list, T& item);
   void Attach(Collider2D& collider, Rigidbody2D* body);
   void Detach(Collider2D& collider);
   // Puts the collider's shape where its transform says: creates, reshapes or drops the fixture.

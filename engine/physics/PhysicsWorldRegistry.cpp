@@ -28,11 +28,23 @@ void EraseUnordered(std::vector<T*>& list, T* item) {
 }
 }  // namespace
 
+// The same for the world's own lists, through the index each item keeps, so that a scene's
+// teardown stays linear in its colliders.
+template <class T>
+void PhysicsWorld::TakeOut(std::vector<T*>& list, T& item) {
+  assert(item.worldIndex_ < list.size() && list[item.worldIndex_] == &item);
+  T* last = list.back();
+  list[item.worldIndex_] = last;
+  last->worldIndex_ = item.worldIndex_;
+  list.pop_back();
+}
+
 void PhysicsWorld::AddCollider(Collider2D& c) {
   assert(!c.world_ && !world_->IsLocked());
   c.world_ = this;
   c.id_ = nextColliderId_++;
   c.objectLayer_ = INT_MIN;  // forces a first look
+  c.worldIndex_ = colliders_.size();
   colliders_.push_back(&c);
   UpdateLayer(c);
   Attach(c, FindCarrier(c));
@@ -47,7 +59,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& c, bool notify) {
   Detach(c);
   contactsMuted_ = false;
   queries_->Remove(c);
-  EraseUnordered(colliders_, &c);
+  TakeOut(colliders_, c);
   c.world_ = nullptr;
   if (notify) events_.Deliver();
 }
@@ -55,6 +67,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& c, bool notify) {
 void PhysicsWorld::AddBody(Rigidbody2D& b) {
   assert(!b.world_ && !world_->IsLocked());
   b.world_ = this;
+  b.worldIndex_ = bodies_.size();
   bodies_.push_back(&b);
   ++bodiesVersion_;
   if (b.bodyType_ == RigidbodyType2D::Dynamic) UseBroadPhase(true);
@@ -102,7 +115,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& b, bool notify) {
   world_->DestroyBody(b.body_);
   contactsMuted_ = false;
   b.body_ = nullptr;
-  EraseUnordered(bodies_, &b);
+  TakeOut(bodies_, b);
   ++bodiesVersion_;
   b.world_ = nullptr;
   if (notify) events_.Deliver();

@@ -91,6 +91,7 @@ class Rigidbody2D : public Component {
   // reset wherever Box2D would reset its count, at every wake-up.
   float restTime_ = 0;
   unsigned syncedVersion_ = 0;
+  size_t worldIndex_ = 0;               // in the world's list
   std::vector<Collider2D*> colliders_;  // those it carries, fixture or not
 };
 
