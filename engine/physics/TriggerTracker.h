@@ -38,7 +38,7 @@ class TriggerTracker {
   const std::vector<Pair>& pairs() const;
 
  private:
-  struct State;  // Box2D's tree and the per-collider records, kept out of this header
+  struct State;  // the grid and the per-collider records, kept out of this header
   static Pair MakePair(Collider2D& x, Collider2D& y);
   std::unique_ptr<State> state_;
 };
