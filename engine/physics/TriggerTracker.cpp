@@ -1,12 +1,14 @@
 #include "engine/physics/TriggerTracker.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "engine/physics/Box2DBridge.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/OverlapGrid.h"
+#include "engine/physics/OverlapVerdict.h"
 
 namespace engine {
 
@@ -15,32 +17,12 @@ bool InSimulation(const Collider2D& c) {
   return c.simulated() && c.isActiveAndEnabled() && !c.IsDestroying();
 }
 
-// A circle against a box, exactly: the circle's centre in the box's frame, its distance from the
-// box, and Box2D's skin around the box. Box2D's general polygon test gives the same answer at
-// several times the cost, and most tests of a moving trigger are of this kind.
-bool CircleMeetsBox(b2Vec2 circleCenter, float circleRadius, b2Vec2 boxCenter, b2Vec2 halfExtents,
-                    float boxAngle, const b2Transform& boxPose) {
-  b2Vec2 inBody = b2MulT(boxPose, circleCenter);
-  b2Vec2 d{inBody.x - boxCenter.x, inBody.y - boxCenter.y};
-  if (boxAngle != 0) d = b2MulT(b2Rot(boxAngle), d);
-  float radius = circleRadius + b2_polygonRadius;
-  float ex = std::fabs(d.x) - halfExtents.x, ey = std::fabs(d.y) - halfExtents.y;
-  if (ex > radius || ey > radius) return false;
-  if (ex <= 0 || ey <= 0) return true;
-  return ex * ex + ey * ey <= radius * radius;
-}
+// Every pair whose exact boxes are near enough to be tested must have meeting grid boxes, so a
+// grid box keeps at least half that margin (and room for rounding) around its exact box.
+constexpr float kLinkMargin = 0.5f * overlap::kBoxMargin + 0.25f * b2_linearSlop;
 
-// Two polygons report contact when their separation along a face normal is within both skins,
-// which near a corner lets their exact boxes lie up to about 1.5 skins apart; boxes further
-// apart than this margin cannot touch, so the shape test is skipped for them.
-constexpr float kBoxMargin = 4 * b2_polygonRadius;
-
-bool BoxesNear(const b2AABB& a, const b2AABB& b) {
-  return a.lowerBound.x - kBoxMargin <= b.upperBound.x &&
-         b.lowerBound.x - kBoxMargin <= a.upperBound.x &&
-         a.lowerBound.y - kBoxMargin <= b.upperBound.y &&
-         b.lowerBound.y - kBoxMargin <= a.upperBound.y;
-}
+// Displacements within this of the common one count as moving with it.
+constexpr float kFlowTolerance = 1e-4f;
 
 bool Contains(const b2AABB& outer, const b2AABB& inner) {
   return outer.lowerBound.x <= inner.lowerBound.x && outer.lowerBound.y <= inner.lowerBound.y &&
@@ -76,7 +58,8 @@ struct TriggerTracker::State {
     const Rigidbody2D* body = nullptr;
     int layer = 0;
     bool trigger = false;
-    uint32_t movedIn = 0;        // the pass that last saw it move or change
+    bool fresh = false;          // not in the grid yet
+    bool changed = false;        // changed in this pass: its neighbours are looked up again
     uint32_t mark = 0;           // FindNeighbours' scratch
     std::vector<int32_t> pairs;  // indices into pairs
   };
@@ -84,7 +67,12 @@ struct TriggerTracker::State {
   struct Link {
     int32_t a, b;  // slots; a == -1 for a free entry
     bool touching;
+    // Whether the answer holds until the two slots' movement sums pass `limit`; otherwise it is
+    // tested whenever a side moves.
+    bool settled;
     uint32_t doneIn;  // the pass that tested it
+    uint32_t bornIn;  // the pass that made it
+    double limit;
   };
 
   // The pose of the body that carries the collider's fixture.
@@ -108,10 +96,18 @@ struct TriggerTracker::State {
       polygons.emplace_back();
       circleOffsets.emplace_back();
     }
+    if (movedIn.size() < records.size()) {
+      movedIn.resize(records.size(), 0);
+      joltedIn.resize(records.size(), 0);
+      wander.resize(records.size(), 0.0);
+      steps.resize(records.size());
+    }
     Record& r = RecordOf(slot);
     r.collider = &c;
-    r.movedIn = 0;
+    r.fresh = true;
     r.pairs.clear();
+    movedIn[static_cast<size_t>(slot)] = 0;
+    joltedIn[static_cast<size_t>(slot)] = 0;
     c.trackerProxy_ = slot;
     return slot;
   }
@@ -151,8 +147,24 @@ struct TriggerTracker::State {
     }
   }
 
-  // The grid box: the exact box grown by Box2D's margin and stretched along the last movement,
-  // so that it holds for a few steps.
+  // The grid works in a frame that moves with the colliders' common displacement (the flow), so
+  // that colliders moving together keep their grid boxes: the exact box there, with the margin
+  // every grid box keeps and room for rounding at the box's distance from the origin.
+  b2AABB GridFrameBox(const b2AABB& box) const {
+    b2AABB out{{static_cast<float>(box.lowerBound.x - driftX),
+                 static_cast<float>(box.lowerBound.y - driftY)},
+                {static_cast<float>(box.upperBound.x - driftX),
+                 static_cast<float>(box.upperBound.y - driftY)}};
+    float reach = std::max({std::fabs(box.lowerBound.x), std::fabs(box.lowerBound.y),
+                            std::fabs(box.upperBound.x), std::fabs(box.upperBound.y)}) +
+                  static_cast<float>(std::fabs(driftX) + std::fabs(driftY));
+    float margin = kLinkMargin + 8 * FLT_EPSILON * reach;
+    b2Vec2 r(margin, margin);
+    return {out.lowerBound - r, out.upperBound + r};
+  }
+
+  // The grid box: Box2D's margin around the box, stretched along the movement relative to the
+  // flow, so that it holds for a few steps.
   static b2AABB Fatten(const b2AABB& box, b2Vec2 displacement) {
     b2Vec2 r(b2_aabbExtension, b2_aabbExtension);
     b2AABB fat{box.lowerBound - r, box.upperBound + r};
@@ -162,12 +174,60 @@ struct TriggerTracker::State {
     return fat;
   }
 
-  // Whether the grid box must be made again: the exact box left it, or it is far larger than it
-  // needs to be (a fast movement that stopped).
+  // Whether the grid box must be made again: the box left it, or it is far larger than it needs
+  // to be (a fast movement that stopped).
   static bool Outgrown(const b2AABB& fat, const b2AABB& box, const b2AABB& wanted) {
     if (!Contains(fat, box)) return true;
     b2Vec2 r(4 * b2_aabbExtension, 4 * b2_aabbExtension);
     return !Contains({wanted.lowerBound - r, wanted.upperBound + r}, fat);
+  }
+
+  // Puts a new slot in the grid or gives a moved one a new grid box when it needs one; either
+  // way its neighbours are looked up again. A changed slot is looked up again in any case.
+  void KeepInGrid(int32_t slot, b2Vec2 displacement) {
+    Record& r = RecordOf(slot);
+    bool changed = r.changed;
+    r.changed = false;
+    b2AABB box = GridFrameBox(ShapeOf(slot).box);
+    b2AABB wanted = Fatten(box, displacement);
+    if (r.fresh) {
+      r.fresh = false;
+      grid.Insert(slot, wanted);
+    } else if (Outgrown(grid.BoxOf(slot), box, wanted)) {
+      grid.Move(slot, wanted);
+    } else if (!changed) {
+      return;
+    }
+    regrown.push_back(slot);
+  }
+
+  // The displacement most colliders share in this pass, or zero when most stay where they are or
+  // no displacement is shared by half of them.
+  b2Vec2 ChooseFlow() {
+    size_t live = records.size() - freeSlots.size();
+    if (moved.size() * 2 < live) return b2Vec2_zero;
+    auto share = [&](b2Vec2 v) {
+      size_t with = 0;
+      for (int32_t slot : moved) {
+        b2Vec2 d = steps[static_cast<size_t>(slot)] - v;
+        with += std::fabs(d.x) <= kFlowTolerance && std::fabs(d.y) <= kFlowTolerance;
+      }
+      if (std::fabs(v.x) <= kFlowTolerance && std::fabs(v.y) <= kFlowTolerance)
+        with += live - moved.size();
+      return with * 2 >= live;
+    };
+    if (share(flow)) return flow;
+    scratch.clear();
+    for (int32_t slot : moved) scratch.push_back(steps[static_cast<size_t>(slot)].x);
+    auto middle = scratch.begin() + static_cast<std::ptrdiff_t>(scratch.size() / 2);
+    std::nth_element(scratch.begin(), middle, scratch.end());
+    b2Vec2 median;
+    median.x = *middle;
+    scratch.clear();
+    for (int32_t slot : moved) scratch.push_back(steps[static_cast<size_t>(slot)].y);
+    std::nth_element(scratch.begin(), middle, scratch.end());
+    median.y = *middle;
+    return share(median) ? median : b2Vec2_zero;
   }
 
   // Two triggers, two static colliders, parts of one body and layers kept apart never report.
@@ -178,21 +238,17 @@ struct TriggerTracker::State {
     return layers.Collide(a.layer, b.layer);
   }
 
-  bool Overlap(int32_t x, int32_t y) {
+  overlap::Verdict Judge(int32_t x, int32_t y) {
     const Shape& a = ShapeOf(x);
     const Shape& b = ShapeOf(y);
-    if (!BoxesNear(a.box, b.box)) return false;
-    if (a.circle && b.circle) {
-      b2Vec2 d = b.center - a.center;
-      float radius = a.radius + b.radius;
-      return b2Dot(d, d) <= radius * radius;
-    }
-    if (a.circle) return CircleMeetsBox(a.center, a.radius, b.center, b.halfExtents, b.angle, b.pose);
-    if (b.circle) return CircleMeetsBox(b.center, b.radius, a.center, a.halfExtents, a.angle, a.pose);
-    b2Manifold m;
-    b2CollidePolygons(&m, &polygons[static_cast<size_t>(x)], a.pose,
-                      &polygons[static_cast<size_t>(y)], b.pose);
-    return m.pointCount > 0;
+    if (!overlap::BoxesNear(a.box, b.box)) return overlap::Apart(a.box, b.box);
+    if (a.circle && b.circle) return overlap::CircleMeetsCircle(a.center, a.radius, b.center, b.radius);
+    if (a.circle)
+      return overlap::CircleMeetsBox(a.center, a.radius, b.center, b.halfExtents, b.angle, b.pose);
+    if (b.circle)
+      return overlap::CircleMeetsBox(b.center, b.radius, a.center, a.halfExtents, a.angle, a.pose);
+    return overlap::PolygonMeetsPolygon(polygons[static_cast<size_t>(x)], a.pose,
+                                        polygons[static_cast<size_t>(y)], b.pose);
   }
 
   Pair PairOf(const Link& l) { return MakePair(*RecordOf(l.a).collider, *RecordOf(l.b).collider); }
@@ -220,7 +276,7 @@ struct TriggerTracker::State {
       index = static_cast<int32_t>(links.size());
       links.emplace_back();
     }
-    LinkAt(index) = {a, b, false, 0};
+    LinkAt(index) = {a, b, false, false, 0, pass, 0};
     RecordOf(a).pairs.push_back(index);
     RecordOf(b).pairs.push_back(index);
     return index;
@@ -266,35 +322,76 @@ struct TriggerTracker::State {
     for (int32_t n : found)
       if (RecordOf(n).mark == marks) {
         RecordOf(n).mark = 0;
-        AddLink(slot, n);
+        born.push_back(AddLink(slot, n));
       }
   }
 
   void Test(Link& l, std::vector<Pair>& ended, std::vector<Pair>& began) {
-    bool touching = Overlap(l.a, l.b);
-    if (touching == l.touching) return;
-    l.touching = touching;
-    (touching ? began : ended).push_back(PairOf(l));
+    overlap::Verdict verdict = Judge(l.a, l.b);
+    l.settled = verdict.slack > 0;
+    l.limit = Wandered(l) + verdict.slack;
+    if (verdict.touching == l.touching) return;
+    l.touching = verdict.touching;
+    (verdict.touching ? began : ended).push_back(PairOf(l));
     pairsStale = true;
   }
 
-  // Tests every pair with a side that moved or changed: in one sweep over the pairs when most
-  // slots moved, else through the moved slots' own lists.
-  void TestMoved(std::vector<Pair>& ended, std::vector<Pair>& began) {
+  bool Moved(int32_t slot) const { return movedIn[static_cast<size_t>(slot)] == pass; }
+  bool Jolted(int32_t slot) const { return joltedIn[static_cast<size_t>(slot)] == pass; }
+  double Wandered(const Link& l) const {
+    return wander[static_cast<size_t>(l.a)] + wander[static_cast<size_t>(l.b)];
+  }
+
+  // A pair is tested when it is new, a side changed or turned, or its sides moved relative to
+  // each other by more than its answer's slack (any movement for an answer without one).
+  bool Due(const Link& l) const {
+    if (l.bornIn == pass || Jolted(l.a) || Jolted(l.b)) return true;
+    if (l.settled) return Wandered(l) > l.limit;
+    return Moved(l.a) || Moved(l.b);
+  }
+
+  // Tests the pairs that are due: in one sweep over the pairs when most slots moved (the frame
+  // may have moved too), else through the moved slots' own lists.
+  void TestDue(std::vector<Pair>& ended, std::vector<Pair>& began) {
     size_t liveSlots = records.size() - freeSlots.size();
     if (moved.size() * 2 >= liveSlots) {
       for (Link& l : links)
-        if (l.a >= 0 && (RecordOf(l.a).movedIn == pass || RecordOf(l.b).movedIn == pass))
-          Test(l, ended, began);
+        if (l.a >= 0 && Due(l)) Test(l, ended, began);
       return;
     }
+    auto once = [&](int32_t index) {
+      Link& l = LinkAt(index);
+      if (l.doneIn == pass) return;
+      l.doneIn = pass;
+      if (Due(l)) Test(l, ended, began);
+    };
     for (int32_t slot : moved)
-      for (int32_t index : RecordOf(slot).pairs) {
-        Link& l = LinkAt(index);
-        if (l.doneIn == pass) continue;
-        l.doneIn = pass;
-        Test(l, ended, began);
-      }
+      for (int32_t index : RecordOf(slot).pairs) once(index);
+    for (int32_t index : born)
+      if (LinkAt(index).a >= 0) once(index);
+  }
+
+  // Adds the slot's movement relative to the frame in this pass to its sum. The sums only grow;
+  // before they grow so large that small steps would be lost in them, all start again from zero
+  // and every pair is tested once.
+  void AddWander(int32_t slot, b2Vec2 displacement) {
+    double d = std::fabs(double(displacement.x) - flow.x) +
+               std::fabs(double(displacement.y) - flow.y);
+    // The displacement itself was rounded once.
+    d += FLT_EPSILON * (std::fabs(displacement.x) + std::fabs(displacement.y));
+    double& sum = wander[static_cast<size_t>(slot)];
+    sum += d;
+    constexpr double kMaxWander = 1e4;
+    if (sum > kMaxWander) wanderLarge = true;
+  }
+
+  void RestartWanderIfLarge() {
+    constexpr uint32_t kMaxPasses = 1u << 20;
+    if (!wanderLarge && pass - wanderSince < kMaxPasses) return;
+    wanderLarge = false;
+    std::fill(wander.begin(), wander.end(), 0.0);
+    for (Link& l : links) l.limit = -1;
+    wanderSince = pass;
   }
 
   OverlapGrid grid;
@@ -305,9 +402,18 @@ struct TriggerTracker::State {
   std::vector<int32_t> freeSlots;
   std::vector<Link> links;
   std::vector<int32_t> freeLinks;
+  std::vector<uint32_t> movedIn;   // by slot: the pass that last saw it move or change
+  std::vector<uint32_t> joltedIn;  // by slot: the pass that last saw it come, change or turn
+  std::vector<double> wander;      // by slot: its movement relative to the frame, summed
+  uint32_t wanderSince = 0;
+  bool wanderLarge = false;
+  std::vector<b2Vec2> steps;      // by slot: its displacement in that pass
+  b2Vec2 flow = b2Vec2_zero;      // the common displacement of the last pass
+  double driftX = 0, driftY = 0;  // the grid frame's offset: the flows added up
   uint32_t pass = 0;
   uint32_t marks = 0;
-  std::vector<int32_t> moved, regrown, found;
+  std::vector<int32_t> moved, regrown, found, born;
+  std::vector<float> scratch;
   std::vector<Pair> pairs;
   bool pairsStale = false;
 };
@@ -326,12 +432,14 @@ void TriggerTracker::Update(const std::vector<Collider2D*>& colliders, const Lay
   State& s = *state_;
   size_t firstEnded = ended.size(), firstBegan = began.size();
   if (++s.pass == 0) {  // the pass numbers went round: none may look current
-    for (State::Record& r : s.records) r.movedIn = 0;
-    for (State::Link& l : s.links) l.doneIn = 0;
+    std::fill(s.movedIn.begin(), s.movedIn.end(), 0);
+    std::fill(s.joltedIn.begin(), s.joltedIn.end(), 0);
+    for (State::Link& l : s.links) l.doneIn = l.bornIn = 0;
     s.pass = 1;
   }
   s.moved.clear();
   s.regrown.clear();
+  s.born.clear();
   // Who left, who came and who moved or changed since the last pass.
   for (Collider2D* c : colliders) {
     if (!InSimulation(*c)) {
@@ -344,24 +452,39 @@ void TriggerTracker::Update(const std::vector<Collider2D*>& colliders, const Lay
     State::Shape& shape = s.ShapeOf(slot);
     bool changed = fresh || c->trackerStale_;
     if (!changed && SamePose(pose, shape.pose)) continue;
-    b2Vec2 displacement = fresh ? b2Vec2_zero : pose.p - shape.pose.p;
+    bool jolted = changed || pose.q.s != shape.pose.q.s || pose.q.c != shape.pose.q.c;
+    b2Vec2 before = shape.circle ? shape.center : shape.pose.p;
     if (changed) s.TakeProperties(slot);
+    s.RecordOf(slot).changed = changed;
     s.Place(slot, pose);
+    b2Vec2 after = shape.circle ? shape.center : shape.pose.p;
+    s.steps[static_cast<size_t>(slot)] = changed ? b2Vec2_zero : after - before;
+    if (jolted) s.joltedIn[static_cast<size_t>(slot)] = s.pass;
     c->trackerStale_ = false;
-    s.RecordOf(slot).movedIn = s.pass;
+    s.movedIn[static_cast<size_t>(slot)] = s.pass;
     s.moved.push_back(slot);
-    b2AABB wanted = State::Fatten(shape.box, displacement);
-    if (fresh) {
-      s.grid.Insert(slot, wanted);
-    } else if (State::Outgrown(s.grid.BoxOf(slot), shape.box, wanted)) {
-      s.grid.Move(slot, wanted);
-    } else if (!changed) {
-      continue;
+  }
+  // The grid frame follows the flow; whoever does not move with it may need a new grid box. When
+  // the frame moves, colliders at rest move in it too.
+  s.flow = s.ChooseFlow();
+  s.driftX += s.flow.x;
+  s.driftY += s.flow.y;
+  if (s.flow.x == 0 && s.flow.y == 0) {
+    for (int32_t slot : s.moved) {
+      s.AddWander(slot, s.steps[static_cast<size_t>(slot)]);
+      s.KeepInGrid(slot, s.steps[static_cast<size_t>(slot)]);
     }
-    s.regrown.push_back(slot);
+  } else {
+    for (size_t slot = 0; slot < s.records.size(); ++slot) {
+      if (!s.records[slot].collider) continue;
+      b2Vec2 step = s.movedIn[slot] == s.pass ? s.steps[slot] : b2Vec2_zero;
+      s.AddWander(static_cast<int32_t>(slot), step);
+      s.KeepInGrid(static_cast<int32_t>(slot), step - s.flow);
+    }
   }
   for (int32_t slot : s.regrown) s.FindNeighbours(slot, layers, ended);
-  s.TestMoved(ended, began);
+  s.RestartWanderIfLarge();
+  s.TestDue(ended, began);
   std::sort(ended.begin() + static_cast<std::ptrdiff_t>(firstEnded), ended.end(), ByKey);
   std::sort(began.begin() + static_cast<std::ptrdiff_t>(firstBegan), began.end(), ByKey);
 }
