@@ -49,8 +49,8 @@ inline bool BoxesNear(const b2AABB& a, const b2AABB& b) {
 
 // Boxes that are not near keep their answer (apart) until their gap closes to the margin.
 inline Verdict Apart(const b2AABB& a, const b2AABB& b) {
-  float reach = Reach(a.lowerBound) + Reach(a.upperBound) + Reach(b.lowerBound) +
-                Reach(b.upperBound);
+  float reach =
+      Reach(a.lowerBound) + Reach(a.upperBound) + Reach(b.lowerBound) + Reach(b.upperBound);
   return {false, std::max(Gap(a, b) - kBoxMargin - RoundingRoom(reach), 0.0f)};
 }
 
@@ -73,8 +73,8 @@ inline Verdict CircleMeetsBox(b2Vec2 circleCenter, float circleRadius, b2Vec2 bo
     touching = ex * ex + ey * ey <= radius * radius;
   // The centre's distance from the box, which moves no faster than the centre does.
   float distance = ex > 0 && ey > 0 ? std::sqrt(ex * ex + ey * ey) : std::max(ex, ey);
-  float reach = Reach(circleCenter) + Reach(boxPose.p) + Reach(boxCenter) + Reach(halfExtents) +
-                radius;
+  float reach =
+      Reach(circleCenter) + Reach(boxPose.p) + Reach(boxCenter) + Reach(halfExtents) + radius;
   return {touching, Slack(distance, radius, reach)};
 }
 

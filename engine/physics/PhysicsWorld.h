@@ -81,6 +81,10 @@ class PhysicsWorld : public EngineSystem {
   int bodyCount() const { return static_cast<int>(bodies_.size()); }
   // The trigger pairs overlapping after the last step.
   const std::vector<TriggerTracker::Pair>& triggerPairs() const { return triggers_.pairs(); }
+  // The same found by testing every pair afresh, for checks of the overlap pass.
+  std::vector<TriggerTracker::Pair> TriggerPairsTestedAfresh() const {
+    return triggers_.PairsTestedAfresh(layers_);
+  }
 
  private:
   friend class Collider2D;

@@ -152,9 +152,9 @@ struct TriggerTracker::State {
   // every grid box keeps and room for rounding at the box's distance from the origin.
   b2AABB GridFrameBox(const b2AABB& box) const {
     b2AABB out{{static_cast<float>(box.lowerBound.x - driftX),
-                 static_cast<float>(box.lowerBound.y - driftY)},
-                {static_cast<float>(box.upperBound.x - driftX),
-                 static_cast<float>(box.upperBound.y - driftY)}};
+                static_cast<float>(box.lowerBound.y - driftY)},
+               {static_cast<float>(box.upperBound.x - driftX),
+                static_cast<float>(box.upperBound.y - driftY)}};
     float reach = std::max({std::fabs(box.lowerBound.x), std::fabs(box.lowerBound.y),
                             std::fabs(box.upperBound.x), std::fabs(box.upperBound.y)}) +
                   static_cast<float>(std::fabs(driftX) + std::fabs(driftY));
@@ -242,7 +242,8 @@ struct TriggerTracker::State {
     const Shape& a = ShapeOf(x);
     const Shape& b = ShapeOf(y);
     if (!overlap::BoxesNear(a.box, b.box)) return overlap::Apart(a.box, b.box);
-    if (a.circle && b.circle) return overlap::CircleMeetsCircle(a.center, a.radius, b.center, b.radius);
+    if (a.circle && b.circle)
+      return overlap::CircleMeetsCircle(a.center, a.radius, b.center, b.radius);
     if (a.circle)
       return overlap::CircleMeetsBox(a.center, a.radius, b.center, b.halfExtents, b.angle, b.pose);
     if (b.circle)
@@ -375,8 +376,8 @@ struct TriggerTracker::State {
   // before they grow so large that small steps would be lost in them, all start again from zero
   // and every pair is tested once.
   void AddWander(int32_t slot, b2Vec2 displacement) {
-    double d = std::fabs(double(displacement.x) - flow.x) +
-               std::fabs(double(displacement.y) - flow.y);
+    double d =
+        std::fabs(double(displacement.x) - flow.x) + std::fabs(double(displacement.y) - flow.y);
     // The displacement itself was rounded once.
     d += FLT_EPSILON * (std::fabs(displacement.x) + std::fabs(displacement.y));
     double& sum = wander[static_cast<size_t>(slot)];
@@ -395,8 +396,8 @@ struct TriggerTracker::State {
   }
 
   OverlapGrid grid;
-  std::vector<Record> records;  // by slot
-  std::vector<Shape> shapes;    // by slot
+  std::vector<Record> records;           // by slot
+  std::vector<Shape> shapes;             // by slot
   std::vector<b2PolygonShape> polygons;  // by slot, for boxes
   std::vector<b2Vec2> circleOffsets;     // by slot, for circles: the centre on the body
   std::vector<int32_t> freeSlots;
@@ -506,6 +507,21 @@ const std::vector<TriggerTracker::Pair>& TriggerTracker::pairs() const {
     s.pairsStale = false;
   }
   return s.pairs;
+}
+
+std::vector<TriggerTracker::Pair> TriggerTracker::PairsTestedAfresh(
+    const LayerMatrix& layers) const {
+  State& s = *state_;
+  std::vector<Pair> found;
+  for (int32_t a = 0; a < static_cast<int32_t>(s.records.size()); ++a)
+    for (int32_t b = a + 1; b < static_cast<int32_t>(s.records.size()); ++b) {
+      const State::Record& x = s.RecordOf(a);
+      const State::Record& y = s.RecordOf(b);
+      if (!x.collider || !y.collider || !State::Eligible(x, y, layers)) continue;
+      if (s.Judge(a, b).touching) found.push_back(MakePair(*x.collider, *y.collider));
+    }
+  std::sort(found.begin(), found.end(), ByKey);
+  return found;
 }
 
 }  // namespace engine

@@ -36,6 +36,9 @@ class TriggerTracker {
   void Forget(Collider2D& collider, std::vector<Pair>& ended);
   // Every overlapping pair, in key order.
   const std::vector<Pair>& pairs() const;
+  // The same found by testing every pair of tracked colliders afresh, which pairs() must always
+  // equal; for checks of the pass (its cost is the square of the collider count).
+  std::vector<Pair> PairsTestedAfresh(const LayerMatrix& layers) const;
 
  private:
   struct State;  // the grid and the per-collider records, kept out of this header
