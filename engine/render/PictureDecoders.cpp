@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -68,8 +67,10 @@ class DecoderPool {
         std::unique_lock lock(mutex_);
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         if (stopping_) break;
-        next = std::move(queue_.front());
-        queue_.pop_front();
+        // Newest first: what a scene loads last (at its start) its first frame draws soonest,
+        // and the drawing thread, asking in drawing order, meets the decoders from the other end.
+        next = std::move(queue_.back());
+        queue_.pop_back();
       }
       if (std::shared_ptr<const Texture> texture = next.lock()) texture->DecodeIfPending();
     }
@@ -79,7 +80,7 @@ class DecoderPool {
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::deque<std::weak_ptr<const Texture>> queue_;
+  std::vector<std::weak_ptr<const Texture>> queue_;
   std::vector<std::thread> threads_;
   bool stopping_ = false;
 };

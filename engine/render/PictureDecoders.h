@@ -1,5 +1,5 @@
 #pragma once
-// A few threads that decode loaded pictures in the order they were loaded, while the game goes
+// A few threads that decode loaded pictures, the most recently loaded first, while the game goes
 // on loading and starting its scene, so a picture is usually ready by the time it is first
 // drawn. A picture asked for before its turn is decoded by the thread that asks (Texture), so
 // nothing waits behind the queue. On a machine with a single core there are no such threads
