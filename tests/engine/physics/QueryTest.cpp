@@ -1,4 +1,7 @@
 // Ray casts, point and circle tests.
+#include <algorithm>
+#include <random>
+
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "tests/engine/physics/PhysicsFixture.h"
@@ -118,6 +121,68 @@ TEST_P(MovedByStepsTest, QueriesFindBodiesWhereTheyWereMoved) {
   rb->SetPosition({-20, 0});
   EXPECT_EQ(Names(world_.OverlapPoint({-20, 0})), std::vector<std::string>{"Kite"});
   EXPECT_TRUE(world_.Raycast({6, -5}, {0, 1}).empty());
+}
+
+// However the colliders moved, grew, shrank or left, before a step or after it, a point query
+// finds exactly the colliders that hold the point.
+TEST_P(MovedByStepsTest, PointQueriesFindExactlyTheCollidersHoldingThePoint) {
+  if (GetParam()) Spawn("Faller", {100, 100}, {Body::Dynamic, Shape::Circle});
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> place(-8, 8), speed(-4, 4), chance(0, 1);
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 60; ++i) {
+    Vec2 at{place(random), place(random)};
+    std::string name = "O" + std::to_string(i);
+    switch (i % 3) {
+      case 0:
+        objects.push_back(Spawn(name, at, {Body::None, Shape::Box}));
+        break;
+      case 1:
+        objects.push_back(Spawn(name, at, {Body::Kinematic, Shape::Circle, true}));
+        objects.back()->GetComponent<Rigidbody2D>()->SetVelocity({speed(random), speed(random)});
+        break;
+      default:
+        objects.push_back(Spawn(name, at, {Body::Kinematic, Shape::Box}));
+        objects.back()->GetComponent<Rigidbody2D>()->SetAngularVelocity(speed(random) * 40);
+        break;
+    }
+  }
+  // Points where a change shows: where the object was, where it is and just inside its new
+  // edges (beyond the margin of its old box in the tree).
+  std::vector<Vec2> probes;
+  auto disturb = [&] {
+    GameObject* o = objects[static_cast<size_t>(chance(random) * 59.99f)];
+    probes.push_back(o->transform().position().xy());
+    float roll = chance(random);
+    if (roll < 0.4f)
+      o->transform().SetPosition({place(random), place(random), 0});
+    else if (roll < 0.7f)
+      o->transform().SetLocalScale(o->transform().localScale() * (roll < 0.55f ? 1.3f : 0.77f));
+    else
+      o->SetActive(!o->activeSelf());
+    Vec2 at = o->transform().position().xy(), edge = o->transform().localScale() * 0.64f;
+    probes.insert(probes.end(), {at, at + Vec2{edge.x, 0}, at - Vec2{edge.x, 0},
+                                 at + Vec2{0, edge.y}, at - Vec2{0, edge.y}});
+  };
+  size_t hits = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    probes.clear();
+    // Between steps one change at a time, so that each kind is asked about on its own.
+    for (int i = 0; i < (frame % 2 ? 3 : 1); ++i) disturb();
+    if (frame % 2) engine_.RunFrame();
+    for (int i = 0; i < 20; ++i) probes.push_back({place(random), place(random)});
+    for (Vec2 p : probes) {
+      std::vector<std::string> found = Names(world_.OverlapPoint(p)), holding;
+      for (GameObject* o : objects)
+        if (o->activeInHierarchy() && o->GetComponent<Collider2D>()->OverlapPoint(p))
+          holding.push_back(o->name());
+      std::sort(found.begin(), found.end());
+      std::sort(holding.begin(), holding.end());
+      ASSERT_EQ(found, holding) << "frame " << frame << " at " << p.x << ", " << p.y;
+      hits += found.size();
+    }
+  }
+  EXPECT_GT(hits, 300u);  // the points did land on colliders
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, MovedByStepsTest, testing::Bool(),
