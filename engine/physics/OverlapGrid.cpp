@@ -11,10 +11,10 @@ constexpr int32_t kMaxSpan = 4;
 // Cell indices are clamped here, so that far-away or enormous boxes cannot overflow them.
 constexpr float kCellLimit = 1 << 28;
 constexpr size_t kMinBuckets = 64;
-// The cell is this many mean box sizes wide, and chosen again once the mean outgrows a cell or
-// the cell grows kShrinkAt times what it would be chosen now.
+// The cell is this many mean box sizes wide, and chosen again once the mean has grown kRegrowAt
+// times or shrunk kRegrowAt times from what it was when the cell was chosen.
 constexpr float kCellPerExtent = 1;
-constexpr float kShrinkAt = 8;
+constexpr float kRegrowAt = 2;
 constexpr float kMinCell = 1e-3f;
 
 bool Meet(const b2AABB& a, const b2AABB& b) {
@@ -80,12 +80,13 @@ bool OverlapGrid::NeedsRebuild() const {
   if (buckets_.size() < 2 * static_cast<size_t>(liveCount_)) return true;
   if (liveCount_ == 0) return false;
   float mean = static_cast<float>(extentSum_ / liveCount_);
-  return mean > cellSize_ || std::max(mean * kCellPerExtent, kMinCell) * kShrinkAt < cellSize_;
+  return mean > chosenFor_ * kRegrowAt || mean * kRegrowAt < chosenFor_;
 }
 
 void OverlapGrid::Rebuild() {
   float mean = liveCount_ > 0 ? static_cast<float>(extentSum_ / liveCount_) : 1.0f;
   if (!std::isfinite(mean)) mean = 1.0f;
+  chosenFor_ = mean;
   cellSize_ = std::max(mean * kCellPerExtent, kMinCell);
   inverseCell_ = 1.0f / cellSize_;
   size_t count = kMinBuckets;

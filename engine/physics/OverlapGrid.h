@@ -46,6 +46,7 @@ class OverlapGrid {
   std::vector<std::vector<int32_t>> buckets_;  // a power of two of them
   std::vector<int32_t> large_;
   float cellSize_ = 0, inverseCell_ = 0;
+  float chosenFor_ = 0;   // the mean box size the cell was chosen for
   double extentSum_ = 0;  // of the live items, for the cell size
   int32_t liveCount_ = 0;
   uint32_t queries_ = 0;

@@ -24,6 +24,9 @@ constexpr float kLinkMargin = 0.5f * overlap::kBoxMargin + 0.25f * b2_linearSlop
 // Displacements within this of the common one count as moving with it.
 constexpr float kFlowTolerance = 1e-4f;
 
+// A grid box reaches this many steps of a collider's movement (relative to the flow) ahead.
+constexpr float kPredictSteps = 8;
+
 bool Contains(const b2AABB& outer, const b2AABB& inner) {
   return outer.lowerBound.x <= inner.lowerBound.x && outer.lowerBound.y <= inner.lowerBound.y &&
          inner.upperBound.x <= outer.upperBound.x && inner.upperBound.y <= outer.upperBound.y;
@@ -75,6 +78,15 @@ struct TriggerTracker::State {
     double limit;
   };
 
+  // How a slot moved: read for every pair in a sweep, so kept small and together.
+  struct Motion {
+    double wander = 0;          // its movement relative to the frame, summed
+    double gridLimit = 0;       // the sum up to which its grid box surely holds
+    b2Vec2 step = b2Vec2_zero;  // its displacement in the pass that last saw it move
+    uint32_t movedIn = 0;       // the pass that last saw it move or change
+    uint32_t joltedIn = 0;      // the pass that last saw it come, change or turn
+  };
+
   // The pose of the body that carries the collider's fixture.
   static const b2Transform& PoseOf(const Collider2D& c) {
     return c.fixture_->GetBody()->GetTransform();
@@ -96,18 +108,12 @@ struct TriggerTracker::State {
       polygons.emplace_back();
       circleOffsets.emplace_back();
     }
-    if (movedIn.size() < records.size()) {
-      movedIn.resize(records.size(), 0);
-      joltedIn.resize(records.size(), 0);
-      wander.resize(records.size(), 0.0);
-      steps.resize(records.size());
-    }
+    if (motions.size() < records.size()) motions.resize(records.size());
     Record& r = RecordOf(slot);
     r.collider = &c;
     r.fresh = true;
     r.pairs.clear();
-    movedIn[static_cast<size_t>(slot)] = 0;
-    joltedIn[static_cast<size_t>(slot)] = 0;
+    motions[static_cast<size_t>(slot)] = Motion{};
     c.trackerProxy_ = slot;
     return slot;
   }
@@ -150,14 +156,14 @@ struct TriggerTracker::State {
   // The grid works in a frame that moves with the colliders' common displacement (the flow), so
   // that colliders moving together keep their grid boxes: the exact box there, with the margin
   // every grid box keeps and room for rounding at the box's distance from the origin.
-  b2AABB GridFrameBox(const b2AABB& box) const {
+  b2AABB GridFrameBox(const b2AABB& box, float& reach) const {
     b2AABB out{{static_cast<float>(box.lowerBound.x - driftX),
                 static_cast<float>(box.lowerBound.y - driftY)},
                {static_cast<float>(box.upperBound.x - driftX),
                 static_cast<float>(box.upperBound.y - driftY)}};
-    float reach = std::max({std::fabs(box.lowerBound.x), std::fabs(box.lowerBound.y),
-                            std::fabs(box.upperBound.x), std::fabs(box.upperBound.y)}) +
-                  static_cast<float>(std::fabs(driftX) + std::fabs(driftY));
+    reach = std::max({std::fabs(box.lowerBound.x), std::fabs(box.lowerBound.y),
+                      std::fabs(box.upperBound.x), std::fabs(box.upperBound.y)}) +
+            static_cast<float>(std::fabs(driftX) + std::fabs(driftY));
     float margin = kLinkMargin + 8 * FLT_EPSILON * reach;
     b2Vec2 r(margin, margin);
     return {out.lowerBound - r, out.upperBound + r};
@@ -168,7 +174,7 @@ struct TriggerTracker::State {
   static b2AABB Fatten(const b2AABB& box, b2Vec2 displacement) {
     b2Vec2 r(b2_aabbExtension, b2_aabbExtension);
     b2AABB fat{box.lowerBound - r, box.upperBound + r};
-    b2Vec2 d = b2_aabbMultiplier * displacement;
+    b2Vec2 d = kPredictSteps * displacement;
     (d.x < 0 ? fat.lowerBound.x : fat.upperBound.x) += d.x;
     (d.y < 0 ? fat.lowerBound.y : fat.upperBound.y) += d.y;
     return fat;
@@ -183,22 +189,33 @@ struct TriggerTracker::State {
   }
 
   // Puts a new slot in the grid or gives a moved one a new grid box when it needs one; either
-  // way its neighbours are looked up again. A changed slot is looked up again in any case.
+  // way its neighbours are looked up again. A changed slot is looked up again in any case. A
+  // slot that moved less than its box's clearance in the grid box since the last look is passed
+  // over (a grid box that became too large is then kept a while longer).
   void KeepInGrid(int32_t slot, b2Vec2 displacement) {
     Record& r = RecordOf(slot);
     bool changed = r.changed;
     r.changed = false;
-    b2AABB box = GridFrameBox(ShapeOf(slot).box);
+    Motion& m = motions[static_cast<size_t>(slot)];
+    if (!changed && !r.fresh && m.wander <= m.gridLimit) return;
+    float reach;
+    b2AABB box = GridFrameBox(ShapeOf(slot).box, reach);
     b2AABB wanted = Fatten(box, displacement);
+    bool regrow = true;
     if (r.fresh) {
       r.fresh = false;
       grid.Insert(slot, wanted);
     } else if (Outgrown(grid.BoxOf(slot), box, wanted)) {
       grid.Move(slot, wanted);
-    } else if (!changed) {
-      return;
+    } else {
+      regrow = changed;
     }
-    regrown.push_back(slot);
+    const b2AABB& fat = grid.BoxOf(slot);
+    float clearance = std::min(
+        std::min(box.lowerBound.x - fat.lowerBound.x, box.lowerBound.y - fat.lowerBound.y),
+        std::min(fat.upperBound.x - box.upperBound.x, fat.upperBound.y - box.upperBound.y));
+    m.gridLimit = m.wander + clearance - (16 * FLT_EPSILON * reach + 1e-5f);
+    if (regrow) regrown.push_back(slot);
   }
 
   // The displacement most colliders share in this pass, or zero when most stay where they are or
@@ -209,7 +226,7 @@ struct TriggerTracker::State {
     auto share = [&](b2Vec2 v) {
       size_t with = 0;
       for (int32_t slot : moved) {
-        b2Vec2 d = steps[static_cast<size_t>(slot)] - v;
+        b2Vec2 d = motions[static_cast<size_t>(slot)].step - v;
         with += std::fabs(d.x) <= kFlowTolerance && std::fabs(d.y) <= kFlowTolerance;
       }
       if (std::fabs(v.x) <= kFlowTolerance && std::fabs(v.y) <= kFlowTolerance)
@@ -218,13 +235,13 @@ struct TriggerTracker::State {
     };
     if (share(flow)) return flow;
     scratch.clear();
-    for (int32_t slot : moved) scratch.push_back(steps[static_cast<size_t>(slot)].x);
+    for (int32_t slot : moved) scratch.push_back(motions[static_cast<size_t>(slot)].step.x);
     auto middle = scratch.begin() + static_cast<std::ptrdiff_t>(scratch.size() / 2);
     std::nth_element(scratch.begin(), middle, scratch.end());
     b2Vec2 median;
     median.x = *middle;
     scratch.clear();
-    for (int32_t slot : moved) scratch.push_back(steps[static_cast<size_t>(slot)].y);
+    for (int32_t slot : moved) scratch.push_back(motions[static_cast<size_t>(slot)].step.y);
     std::nth_element(scratch.begin(), middle, scratch.end());
     median.y = *middle;
     return share(median) ? median : b2Vec2_zero;
@@ -337,18 +354,17 @@ struct TriggerTracker::State {
     pairsStale = true;
   }
 
-  bool Moved(int32_t slot) const { return movedIn[static_cast<size_t>(slot)] == pass; }
-  bool Jolted(int32_t slot) const { return joltedIn[static_cast<size_t>(slot)] == pass; }
-  double Wandered(const Link& l) const {
-    return wander[static_cast<size_t>(l.a)] + wander[static_cast<size_t>(l.b)];
-  }
+  const Motion& MotionOf(int32_t slot) const { return motions[static_cast<size_t>(slot)]; }
+  double Wandered(const Link& l) const { return MotionOf(l.a).wander + MotionOf(l.b).wander; }
 
   // A pair is tested when it is new, a side changed or turned, or its sides moved relative to
   // each other by more than its answer's slack (any movement for an answer without one).
   bool Due(const Link& l) const {
-    if (l.bornIn == pass || Jolted(l.a) || Jolted(l.b)) return true;
-    if (l.settled) return Wandered(l) > l.limit;
-    return Moved(l.a) || Moved(l.b);
+    const Motion& a = MotionOf(l.a);
+    const Motion& b = MotionOf(l.b);
+    if (l.bornIn == pass || a.joltedIn == pass || b.joltedIn == pass) return true;
+    if (l.settled) return a.wander + b.wander > l.limit;
+    return a.movedIn == pass || b.movedIn == pass;
   }
 
   // Tests the pairs that are due: in one sweep over the pairs when most slots moved (the frame
@@ -380,7 +396,7 @@ struct TriggerTracker::State {
         std::fabs(double(displacement.x) - flow.x) + std::fabs(double(displacement.y) - flow.y);
     // The displacement itself was rounded once.
     d += FLT_EPSILON * (std::fabs(displacement.x) + std::fabs(displacement.y));
-    double& sum = wander[static_cast<size_t>(slot)];
+    double& sum = motions[static_cast<size_t>(slot)].wander;
     sum += d;
     constexpr double kMaxWander = 1e4;
     if (sum > kMaxWander) wanderLarge = true;
@@ -390,7 +406,7 @@ struct TriggerTracker::State {
     constexpr uint32_t kMaxPasses = 1u << 20;
     if (!wanderLarge && pass - wanderSince < kMaxPasses) return;
     wanderLarge = false;
-    std::fill(wander.begin(), wander.end(), 0.0);
+    for (Motion& m : motions) m.wander = 0, m.gridLimit = -1;
     for (Link& l : links) l.limit = -1;
     wanderSince = pass;
   }
@@ -403,12 +419,9 @@ struct TriggerTracker::State {
   std::vector<int32_t> freeSlots;
   std::vector<Link> links;
   std::vector<int32_t> freeLinks;
-  std::vector<uint32_t> movedIn;   // by slot: the pass that last saw it move or change
-  std::vector<uint32_t> joltedIn;  // by slot: the pass that last saw it come, change or turn
-  std::vector<double> wander;      // by slot: its movement relative to the frame, summed
+  std::vector<Motion> motions;  // by slot
   uint32_t wanderSince = 0;
   bool wanderLarge = false;
-  std::vector<b2Vec2> steps;      // by slot: its displacement in that pass
   b2Vec2 flow = b2Vec2_zero;      // the common displacement of the last pass
   double driftX = 0, driftY = 0;  // the grid frame's offset: the flows added up
   uint32_t pass = 0;
@@ -433,8 +446,7 @@ void TriggerTracker::Update(const std::vector<Collider2D*>& colliders, const Lay
   State& s = *state_;
   size_t firstEnded = ended.size(), firstBegan = began.size();
   if (++s.pass == 0) {  // the pass numbers went round: none may look current
-    std::fill(s.movedIn.begin(), s.movedIn.end(), 0);
-    std::fill(s.joltedIn.begin(), s.joltedIn.end(), 0);
+    for (State::Motion& m : s.motions) m.movedIn = m.joltedIn = 0;
     for (State::Link& l : s.links) l.doneIn = l.bornIn = 0;
     s.pass = 1;
   }
@@ -459,10 +471,10 @@ void TriggerTracker::Update(const std::vector<Collider2D*>& colliders, const Lay
     s.RecordOf(slot).changed = changed;
     s.Place(slot, pose);
     b2Vec2 after = shape.circle ? shape.center : shape.pose.p;
-    s.steps[static_cast<size_t>(slot)] = changed ? b2Vec2_zero : after - before;
-    if (jolted) s.joltedIn[static_cast<size_t>(slot)] = s.pass;
+    s.motions[static_cast<size_t>(slot)].step = changed ? b2Vec2_zero : after - before;
+    if (jolted) s.motions[static_cast<size_t>(slot)].joltedIn = s.pass;
     c->trackerStale_ = false;
-    s.movedIn[static_cast<size_t>(slot)] = s.pass;
+    s.motions[static_cast<size_t>(slot)].movedIn = s.pass;
     s.moved.push_back(slot);
   }
   // The grid frame follows the flow; whoever does not move with it may need a new grid box. When
@@ -472,13 +484,13 @@ void TriggerTracker::Update(const std::vector<Collider2D*>& colliders, const Lay
   s.driftY += s.flow.y;
   if (s.flow.x == 0 && s.flow.y == 0) {
     for (int32_t slot : s.moved) {
-      s.AddWander(slot, s.steps[static_cast<size_t>(slot)]);
-      s.KeepInGrid(slot, s.steps[static_cast<size_t>(slot)]);
+      s.AddWander(slot, s.motions[static_cast<size_t>(slot)].step);
+      s.KeepInGrid(slot, s.motions[static_cast<size_t>(slot)].step);
     }
   } else {
     for (size_t slot = 0; slot < s.records.size(); ++slot) {
       if (!s.records[slot].collider) continue;
-      b2Vec2 step = s.movedIn[slot] == s.pass ? s.steps[slot] : b2Vec2_zero;
+      b2Vec2 step = s.motions[slot].movedIn == s.pass ? s.motions[slot].step : b2Vec2_zero;
       s.AddWander(static_cast<int32_t>(slot), step);
       s.KeepInGrid(static_cast<int32_t>(slot), step - s.flow);
     }
