@@ -30,6 +30,25 @@ bool ReadTextFile(const std::string& path, std::string& out, std::string& error)
     error = "cannot open the file";
     return false;
   }
+  // Read at its size in one go: copied through a growing string stream, a large scene was
+  // allocated, filled and copied several times over at start-up.
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size > 0 && in.seekg(0)) {
+    out.resize(static_cast<size_t>(size));
+    in.read(out.data(), size);
+    if (in.bad()) {
+      error = "cannot read the file";
+      return false;
+    }
+    out.resize(static_cast<size_t>(in.gcount()));
+    return true;
+  }
+  // A stream without a size (a pipe, an empty or a generated file) is copied as it comes, from
+  // its start where it has one.
+  in.clear();
+  in.seekg(0);
+  in.clear();
   std::ostringstream ss;
   ss << in.rdbuf();
   if (in.bad()) {

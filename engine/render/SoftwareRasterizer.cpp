@@ -183,12 +183,17 @@ void PrepareGlyphs(const DrawList& frame) {
 }
 
 // The pixels of the pictures drawn are asked for here, on the calling thread, before any band
-// starts: a picture that cannot be decoded is then logged from this thread only.
+// starts: a picture that cannot be decoded is then logged from this thread only. Pictures no
+// decoding thread has begun are decoded here first, so that this thread does not wait for one
+// while others are still to do.
 void PreparePictures(const std::vector<Step>& steps) {
+  std::vector<const Texture*> textures;
   for (const Step& step : steps)
     if (step.command)
       if (auto* picture = std::get_if<PictureDraw>(&step.command->payload))
-        if (picture->texture) picture->texture->image();
+        if (picture->texture) textures.push_back(picture->texture.get());
+  for (const Texture* texture : textures) texture->DecodeIfPending();
+  for (const Texture* texture : textures) texture->image();
 }
 }  // namespace
 

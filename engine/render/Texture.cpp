@@ -46,6 +46,7 @@ bool Texture::isPlaceholder() const {
 }
 
 void Texture::DecodeIfPending() const {
+  if (settled_.load(std::memory_order_acquire)) return;
   {
     std::lock_guard lock(mutex_);
     if (state_ != Pixels::Pending) return;
