@@ -118,6 +118,23 @@ void Engine::ForEachLive(int list, void (Component::*callback)(), const char* na
   }
 }
 
+// Closes the gaps that components leaving a list left in it. Only the ones that move are
+// renumbered, so a frame in which none left touches no component at all.
+template <class IndexOf>
+void Engine::CloseGaps(std::vector<Component*>& list, IndexOf indexOf) {
+  size_t kept = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    if (!c) continue;
+    if (kept != i) {
+      list[kept] = c;
+      indexOf(*c) = static_cast<int>(kept);
+    }
+    ++kept;
+  }
+  list.resize(kept);
+}
+
 void Engine::RunFrame() {
   time_.BeginFrame(clock_->NextFrameDuration());
   scenes_->Update();
@@ -150,13 +167,9 @@ void Engine::RunFrame() {
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAnimate();
   ForEachLive(Component::kLateUpdateList, &Component::OnLateUpdate, "OnLateUpdate");
   FlushDestroyed();
-  std::erase(live_, nullptr);
-  for (size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = static_cast<int>(i);
-  for (int k = 0; k < Component::kFrameListCount; ++k) {
-    std::erase(frameLists_[k], nullptr);
-    for (size_t i = 0; i < frameLists_[k].size(); ++i)
-      frameLists_[k][i]->frameIndex_[k] = static_cast<int>(i);
-  }
+  CloseGaps(live_, [](Component& c) -> int& { return c.liveIndex_; });
+  for (int k = 0; k < Component::kFrameListCount; ++k)
+    CloseGaps(frameLists_[k], [k](Component& c) -> int& { return c.frameIndex_[k]; });
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnEndOfFrame();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnDraw();
 }

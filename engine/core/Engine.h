@@ -96,6 +96,8 @@ class Engine {
   // Calls one per-frame callback on the live components that may need it, in the order they
   // became live; a component whose callback turns out to be the default leaves the list.
   void ForEachLive(int list, void (Component::*callback)(), const char* name);
+  template <class IndexOf>
+  static void CloseGaps(std::vector<Component*>& list, IndexOf indexOf);
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);
 
