@@ -255,6 +255,7 @@ void Engine::DestroyNow(GameObject& object) {
       }
     }
   std::unique_ptr<GameObject> owned;
+  ++GameObject::treeVersion_;
   if (GameObject* parent = object.parent_) {
     auto& siblings = parent->children_;
     auto it =

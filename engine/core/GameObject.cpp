@@ -25,6 +25,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   if (!scene) scene = &engine.scenes().persistentScene();
   auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name), nullptr));
   GameObject* raw = object.get();
+  ++treeVersion_;
   if (parent) {
     raw->parent_ = &parent->gameObject();
     parent->gameObject().children_.push_back(std::move(object));
@@ -71,6 +72,7 @@ std::string GameObject::FullPath() const {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  ++treeVersion_;
   RefreshActiveInHierarchy();
 }
 
@@ -140,6 +142,7 @@ void GameObject::RefreshActiveInHierarchy() {
 
 void GameObject::MarkDestroying() {
   destroying_ = true;
+  ++treeVersion_;
   ComponentsChanged();
   for (auto& child : children_) child->MarkDestroying();
 }

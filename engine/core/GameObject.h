@@ -101,6 +101,10 @@ class GameObject {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   const std::shared_ptr<void>& lifetime() const { return life_; }
+  // Bumped whenever an object joins or leaves a parent, moves among its siblings, is switched
+  // on or off or is marked for destruction; lets caches of a branch's shape skip the walk while
+  // nothing changed.
+  static unsigned treeVersion() { return treeVersion_; }
   Handle<GameObject> handle() { return Handle<GameObject>(this); }
 
   // Kept across scene changes (moved to the engine's persistent scene).
@@ -143,6 +147,7 @@ class GameObject {
   template <class T>
   static constexpr char kLookupKey = 0;
   mutable std::vector<std::pair<const void*, void*>> lookups_;  // GetComponent answers
+  static inline unsigned treeVersion_ = 0;
   Transform transform_{*this};
   std::shared_ptr<void> life_;
   std::shared_ptr<const Source> source_;

@@ -136,6 +136,7 @@ GameObject* SceneLoader::BuildObject(const Json& node, const std::string& path, 
   Scene* scene = parent ? nullptr : &staging_;
   auto owned = std::unique_ptr<GameObject>(new GameObject("GameObject", scene));
   GameObject* object = owned.get();
+  ++GameObject::treeVersion_;
   if (parent) {
     object->parent_ = &parent->gameObject();
     parent->gameObject().children_.push_back(std::move(owned));

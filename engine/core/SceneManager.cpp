@@ -322,6 +322,7 @@ GameObject* SceneManager::InstantiateDocument(const Json& objectNode, const std:
   loader.ResolveReferences(scene);
   GameObject* root = loader.roots().front();
   auto owned = staging.TakeRoot(root);
+  ++GameObject::treeVersion_;
   if (parent) {
     root->parent_ = &parent->gameObject();
     parent->gameObject().children_.push_back(std::move(owned));

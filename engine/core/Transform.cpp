@@ -61,6 +61,7 @@ void Transform::SetSiblingIndex(int index) {
   list->erase(list->begin() + from);
   list->insert(list->begin() + index, std::move(item));
   ++version_;
+  ++GameObject::treeVersion_;
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -115,6 +116,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     self = oldScene->TakeRoot(&owner_);
   }
   if (!self) return;
+  ++GameObject::treeVersion_;
   owner_.parent_ = target;
   if (target) {
     owner_.scene_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <tuple>
 
 namespace engine {
@@ -170,9 +171,28 @@ DrawCommand& DrawList::AddText(const SortKey& key, const Affine2D& transform, Te
 }
 
 void DrawList::Sort() {
-  std::stable_sort(
-      commands_.begin(), commands_.end(),
-      [](const DrawCommand& a, const DrawCommand& b) { return DrawsBefore(a.key, b.key); });
+  // Commands are large and often already in order (a canvas adds its own in drawing order):
+  // an ordered list is left alone, otherwise indices are sorted and each command moved once.
+  auto before = [](const DrawCommand& a, const DrawCommand& b) {
+    return DrawsBefore(a.key, b.key);
+  };
+  if (!std::is_sorted(commands_.begin(), commands_.end(), before)) {
+    order_.resize(commands_.size());
+    std::iota(order_.begin(), order_.end(), 0u);
+    // Equal keys keep their places, as a stable sort would.
+    std::sort(order_.begin(), order_.end(), [this](uint32_t a, uint32_t b) {
+      const SortKey& ka = commands_[a].key;
+      const SortKey& kb = commands_[b].key;
+      if (DrawsBefore(ka, kb)) return true;
+      if (DrawsBefore(kb, ka)) return false;
+      return a < b;
+    });
+    sorted_.clear();
+    sorted_.reserve(commands_.size());
+    for (uint32_t i : order_) sorted_.push_back(std::move(commands_[i]));
+    commands_.swap(sorted_);
+    sorted_.clear();
+  }
   std::stable_sort(cameras_.begin(), cameras_.end(),
                    [](const CameraView& a, const CameraView& b) { return a.depth < b.depth; });
 }

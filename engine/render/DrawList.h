@@ -200,6 +200,9 @@ class DrawList {
   std::vector<CameraView> cameras_;
   std::vector<DrawCommand> commands_;
   uint32_t nextSequence_ = 0;
+  // Kept between frames so sorting allocates nothing once the lists are big enough.
+  std::vector<uint32_t> order_;
+  std::vector<DrawCommand> sorted_;
 };
 
 }  // namespace engine

@@ -26,25 +26,6 @@ Vec2 ScreenSize() {
   return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
-// Runs the layout groups of an object, then brings each active child's rectangle up to date and
-// goes on below it, so every group sees its own rectangle already placed. Rectangles are handed
-// down rather than looked up again from each child.
-void LayOutBranch(GameObject& object, const Rect& own) {
-  for (LayoutGroup* group : object.GetComponents<LayoutGroup>())
-    if (group->isActiveAndEnabled()) group->Arrange(own);
-  Transform& t = object.transform();
-  for (int i = 0; i < t.childCount(); ++i) {
-    GameObject& child = t.GetChild(i)->gameObject();
-    if (!child.activeSelf() || child.IsDestroying()) continue;
-    Rect childRect;
-    if (auto* rt = child.GetComponent<RectTransform>())
-      childRect = rt->ApplyInParent(own);
-    else if (auto* nested = child.GetComponent<Canvas>())
-      childRect = nested->rect();
-    LayOutBranch(child, childRect);
-  }
-}
-
 }  // namespace
 
 Canvas::Canvas() : creationIndex_(nextCreationIndex++) { Registry().push_back(this); }
@@ -185,31 +166,67 @@ void Canvas::RefreshLayout() {
     return;
   }
   DriveTransform();
-  LayOutBranch(gameObject(), rect());
+  branch_.Update(gameObject());
+  Rect own = rect();
+  LayoutInputs now{RectTransform::layoutVersion(), branch_.walks(), Screen::width(),
+                   Screen::height(), own};
+  if (laidOutFrom_ == now && !AnyElementNeedsLayoutPass()) return;
+  // Noted before the pass: a pass that itself changes a layout (a group fitting its children)
+  // is followed by another, until one changes nothing.
+  laidOutFrom_ = now;
+  LayOut(own);
 }
 
-std::vector<Canvas::Element> Canvas::ElementsInDrawOrder() const {
-  std::vector<Element> out;
-  CanvasGroup::Effect inherited;
-  if (Transform* parent = transform().parent())
-    inherited = CanvasGroup::EffectOn(parent->gameObject());
-  struct Visitor {
-    const Canvas* self;
-    std::vector<Element>& out;
-    void Visit(GameObject& object, const CanvasGroup::Effect& above) {
-      CanvasGroup::Effect e = CanvasGroup::Combine(above, object);
-      out.push_back({&object, e.alpha, e.blocksRaycasts, e.interactable});
-      Transform& t = object.transform();
-      for (int i = 0; i < t.childCount(); ++i) {
-        GameObject& child = t.GetChild(i)->gameObject();
-        if (!child.activeSelf() || child.IsDestroying()) continue;
-        if (auto* c = child.GetComponent<Canvas>(); c && c != self && c->sortsOnItsOwn()) continue;
-        Visit(child, e);
-      }
+bool Canvas::AnyElementNeedsLayoutPass() const {
+  const std::vector<CanvasBranch::Node>& nodes = branch_.nodes();
+  // The canvas's own rectangle is the canvas's, never placed by a pass.
+  for (size_t i = 1; i < nodes.size(); ++i)
+    if (nodes[i].rect && nodes[i].rect->NeedsLayoutPass()) return true;
+  return false;
+}
+
+// Parents come before their children in the branch, so each node's layout groups run on its
+// rectangle just placed, and each rectangle is placed in its parent's, handed down rather than
+// looked up again.
+void Canvas::LayOut(const Rect& own) {
+  const std::vector<CanvasBranch::Node>& nodes = branch_.nodes();
+  layoutRects_.resize(nodes.size());
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    const CanvasBranch::Node& node = nodes[i];
+    Rect r = own;
+    if (i > 0) {
+      if (node.rect)
+        r = node.rect->ApplyInParent(layoutRects_[node.parent]);
+      else if (node.canvas)
+        r = node.canvas->rect();
+      else
+        r = Rect{};
     }
-  };
-  Visitor{this, out}.Visit(gameObject(), inherited);
-  return out;
+    layoutRects_[i] = r;
+    for (LayoutGroup* group : branch_.layoutGroups(node))
+      if (group->isActiveAndEnabled()) group->Arrange(r);
+  }
+}
+
+const std::vector<Canvas::Element>& Canvas::ElementsInDrawOrder() const {
+  branch_.Update(gameObject());
+  const std::vector<CanvasBranch::Node>& nodes = branch_.nodes();
+  effects_.resize(nodes.size());
+  elements_.clear();
+  for (size_t i = 0; i < nodes.size();) {
+    const CanvasBranch::Node& node = nodes[i];
+    if (i > 0 && node.canvas && node.canvas->sortsOnItsOwn()) {
+      i = node.end;  // drawn by that canvas
+      continue;
+    }
+    CanvasGroup::Effect above = i == 0 ? branch_.EffectAbove() : effects_[node.parent];
+    CanvasGroup::Effect e = CanvasGroup::Combine(above, branch_.canvasGroups(node));
+    effects_[i] = e;
+    elements_.push_back(
+        {node.object, e.alpha, e.blocksRaycasts, e.interactable, branch_.graphics(node)});
+    ++i;
+  }
+  return elements_;
 }
 
 void Canvas::Draw(DrawContext& context) {
@@ -222,7 +239,7 @@ void Canvas::Draw(DrawContext& context) {
   Affine2D toScreen = worldToScreen();
   for (const Element& element : ElementsInDrawOrder()) {
     if (element.alpha <= 0) continue;
-    for (Graphic* graphic : element.object->GetComponents<Graphic>()) {
+    for (Graphic* graphic : element.graphics) {
       if (!graphic->isActiveAndEnabled()) continue;
       UiDrawContext ui{context.list, key, toScreen, element.alpha};
       graphic->Draw(ui);

@@ -7,15 +7,18 @@
 // A canvas below another canvas is part of the outer one unless it overrides sorting; then it
 // sorts and draws on its own while keeping the outer canvas's space.
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/ui/CanvasBranch.h"
 
 namespace engine {
 
+class Graphic;
 class RectTransform;
 
 enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
@@ -67,25 +70,41 @@ class Canvas : public Drawable {
   Vec2 CanvasToScreenPoint(Vec2 canvasPoint) const;
 
   // Brings the canvas transform, layout groups and every rectangle below up to date. Drawing
-  // and hit tests call it; code that reads positions right after changing layout may too.
+  // and hit tests call it; code that reads positions right after changing layout may too. The
+  // pass over the rectangles runs only when something it reads changed since the last one: a
+  // rectangle's layout, a layout group's settings, the tree, a component, the screen or an
+  // element's Transform moved from outside.
   void RefreshLayout();
 
   void Draw(DrawContext& context) override;
 
   // The elements below this canvas in drawing order (bottom first), with the canvas groups'
-  // combined alpha; nested canvases that sort on their own are left out.
+  // combined alpha and the element's graphics; nested canvases that sort on their own are left
+  // out. Valid until the next call.
   struct Element {
     GameObject* object;
     float alpha;
     bool blocksRaycasts;
     bool interactable;
+    std::span<Graphic* const> graphics;
   };
-  std::vector<Element> ElementsInDrawOrder() const;
+  const std::vector<Element>& ElementsInDrawOrder() const;
   // Its place among canvases: later draws on top.
   int creationIndex() const { return creationIndex_; }
 
  private:
   void DriveTransform();
+  // Places every rectangle below, the canvas's own being `own`.
+  void LayOut(const Rect& own);
+  bool AnyElementNeedsLayoutPass() const;
+
+  // What the last layout pass worked from.
+  struct LayoutInputs {
+    unsigned layouts = 0, walks = 0;
+    int screenWidth = 0, screenHeight = 0;
+    Rect own;
+    bool operator==(const LayoutInputs&) const = default;
+  };
 
   CanvasRenderMode renderMode_ = CanvasRenderMode::ScreenSpaceOverlay;
   Handle<Camera> worldCamera_;
@@ -95,6 +114,11 @@ class Canvas : public Drawable {
   bool overrideSorting_ = false;
   int creationIndex_ = 0;
   mutable bool warnedNoCamera_ = false;
+  mutable CanvasBranch branch_;
+  std::optional<LayoutInputs> laidOutFrom_;
+  std::vector<Rect> layoutRects_;  // per branch node, during a pass
+  mutable std::vector<Element> elements_;
+  mutable std::vector<CanvasGroup::Effect> effects_;  // per branch node
 };
 
 }  // namespace engine

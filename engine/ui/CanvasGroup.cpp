@@ -31,8 +31,14 @@ void CanvasGroup::SetAlpha(float a) {
 bool CanvasGroup::fadingOut() const { return lastFallFrame_ >= engine().time().frameCount() - 1; }
 
 CanvasGroup::Effect CanvasGroup::Combine(const Effect& inherited, const GameObject& object) {
+  std::vector<CanvasGroup*> groups = object.GetComponents<CanvasGroup>();
+  return Combine(inherited, groups);
+}
+
+CanvasGroup::Effect CanvasGroup::Combine(const Effect& inherited,
+                                         std::span<CanvasGroup* const> groups) {
   Effect e = inherited;
-  for (CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
+  for (CanvasGroup* g : groups) {
     if (!g->isActiveAndEnabled()) continue;
     if (g->ignoreParentGroups_) e = Effect{};
     // Loaded values are not clamped on the way in, so clamp here.

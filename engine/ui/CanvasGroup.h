@@ -7,6 +7,8 @@
 // A group that is hidden (alpha 0) or fading out (its alpha fell during the last frame) blocks
 // nothing and receives nothing, whatever its flags say: a window that is closing or a screen
 // that is animating out must never take a tap meant for what the child sees behind it.
+#include <span>
+
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -36,6 +38,8 @@ class CanvasGroup : public Component {
   static Effect EffectOn(const GameObject& object);
   // Adds one object's own groups to the effect inherited from its parent.
   static Effect Combine(const Effect& inherited, const GameObject& object);
+  // The same with the object's groups already found, in component order.
+  static Effect Combine(const Effect& inherited, std::span<CanvasGroup* const> groups);
 
  private:
   float alpha_ = 1;

@@ -66,13 +66,33 @@ std::vector<TextRun> Label::Runs() const {
   return {TextRun{text_, color()}};
 }
 
-TextLayout Label::LayOut(float pixelsPerUnit) const {
-  TextLayout layout;
+bool Label::LaidOutFrom(const Font* font, const Rect& rect, float pixelsPerUnit) const {
+  const std::optional<LayoutInputs>& in = laidOutFrom_;
+  return in && in->font.get() == font && in->rect == rect && in->pixelsPerUnit == pixelsPerUnit &&
+         in->fontSize == fontSize_ && in->alignment == alignment_ && in->richText == richText_ &&
+         in->wrap == wrap_ && in->lineSpacing == lineSpacing_ && in->color == color() &&
+         in->text == text_;
+}
+
+const TextLayout& Label::LayOut(float pixelsPerUnit) const {
   RectTransform* rt = rectTransform();
   std::shared_ptr<const Font> font = EffectiveFont();
-  if (!rt || !font || text_.empty()) return layout;
-  float k = pixelsPerUnit > 1e-4f ? pixelsPerUnit : 1;
+  if (!rt || !font || text_.empty()) {
+    laidOutFrom_.reset();
+    laidOut_ = {};
+    return laidOut_;
+  }
   Rect r = rt->rect();
+  if (LaidOutFrom(font.get(), r, pixelsPerUnit)) return laidOut_;
+  laidOut_ = LayOutNow(*font, r, pixelsPerUnit);
+  laidOutFrom_ = LayoutInputs{text_, font,         fontSize_, alignment_, richText_,
+                              wrap_, lineSpacing_, color(),   r,          pixelsPerUnit};
+  return laidOut_;
+}
+
+TextLayout Label::LayOutNow(const Font& font, const Rect& r, float pixelsPerUnit) const {
+  TextLayout layout;
+  float k = pixelsPerUnit > 1e-4f ? pixelsPerUnit : 1;
   TextLayoutOptions options;
   options.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * k)));
   options.box = r.size() * k;
@@ -80,7 +100,7 @@ TextLayout Label::LayOut(float pixelsPerUnit) const {
   options.horizontal = HorizontalOf(alignment_);
   options.vertical = VerticalOf(alignment_);
   options.lineSpacing = lineSpacing_;
-  layout = LayOutText(*font, Runs(), options);
+  layout = LayOutText(font, Runs(), options);
   // Font pixels back to local units, with the box's lower left corner at the rectangle's.
   for (TextGlyph& g : layout.glyphs) g.pen = g.pen / k + r.min;
   for (float& w : layout.lineWidths) w /= k;
@@ -94,13 +114,13 @@ void Label::DrawGraphic(UiDrawContext& context, const RectTransform& /*rect*/) {
   // Glyphs are rendered at the size they appear on screen, so scaled canvases stay sharp.
   float pixelsPerUnit = std::sqrt(std::fabs(toScreen.a * toScreen.d - toScreen.b * toScreen.c));
   if (pixelsPerUnit < 1e-4f) return;
-  TextLayout layout = LayOut(pixelsPerUnit);
+  const TextLayout& layout = LayOut(pixelsPerUnit);
   if (layout.glyphs.empty()) return;
   TextDraw text;
   text.font = EffectiveFont();
   text.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize() * pixelsPerUnit)));
   text.scale = 1 / pixelsPerUnit;
-  text.glyphs = std::move(layout.glyphs);
+  text.glyphs = layout.glyphs;
   DrawCommand& command = context.list.AddText(context.key, toScreen, std::move(text));
   command.color = Color{1, 1, 1, context.alpha};
   Decorate(command);

@@ -3,6 +3,7 @@
 // alignments, wrapped at the rectangle's width when asked. With rich text on, <color=#RRGGBB>
 // tags colour parts of it; the rest takes the label's colour.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/Font.h"
@@ -36,14 +37,30 @@ class Label : public Graphic {
   // The coloured runs drawn for the current text.
   std::vector<TextRun> Runs() const;
   // The text laid out in the element's rectangle, in local units (pen positions on the
-  // baseline), at `pixelsPerUnit` font pixels per local unit.
-  TextLayout LayOut(float pixelsPerUnit = 1) const;
+  // baseline), at `pixelsPerUnit` font pixels per local unit. Kept until the text, the font,
+  // a setting, the colour, the rectangle or the scale change.
+  const TextLayout& LayOut(float pixelsPerUnit = 1) const;
 
  protected:
   void DrawGraphic(UiDrawContext& context, const RectTransform& rect) override;
 
  private:
   std::shared_ptr<const Font> EffectiveFont() const;
+  TextLayout LayOutNow(const Font& font, const Rect& rect, float pixelsPerUnit) const;
+
+  // What the kept layout was made from.
+  struct LayoutInputs {
+    std::string text;
+    std::shared_ptr<const Font> font;
+    int fontSize = 0;
+    Alignment alignment{};
+    bool richText = false, wrap = false;
+    float lineSpacing = 0;
+    Color color;
+    Rect rect;
+    float pixelsPerUnit = 0;
+  };
+  bool LaidOutFrom(const Font* font, const Rect& rect, float pixelsPerUnit) const;
 
   std::string text_;
   std::shared_ptr<const Font> font_;
@@ -52,6 +69,8 @@ class Label : public Graphic {
   bool richText_ = true;
   bool wrap_ = true;
   float lineSpacing_ = 1;
+  mutable std::optional<LayoutInputs> laidOutFrom_;
+  mutable TextLayout laidOut_;
 };
 
 }  // namespace engine

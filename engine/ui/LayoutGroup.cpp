@@ -23,6 +23,8 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
   return out;
 }
 
+void LayoutGroup::SettingsChanged() { RectTransform::InvalidateRects(); }
+
 void LayoutGroup::Arrange() {
   auto* rt = gameObject().GetComponent<RectTransform>();
   Arrange(rt ? rt->rect() : Rect{});

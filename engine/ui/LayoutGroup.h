@@ -24,6 +24,8 @@ class LayoutGroup : public Component {
  protected:
   // Active children with a RectTransform, in sibling order.
   std::vector<RectTransform*> LayoutChildren() const;
+  // After a change of the settings: the children move at the next layout pass.
+  static void SettingsChanged();
 };
 
 class GridLayoutGroup : public LayoutGroup {
@@ -33,23 +35,50 @@ class GridLayoutGroup : public LayoutGroup {
   void Arrange(const Rect& container) override;
 
   const GridSettings& settings() const { return settings_; }
-  void SetSettings(const GridSettings& s) { settings_ = s; }
+  void SetSettings(const GridSettings& s) {
+    settings_ = s;
+    SettingsChanged();
+  }
   Padding padding() const { return settings_.padding; }
-  void SetPadding(Padding p) { settings_.padding = p; }
+  void SetPadding(Padding p) {
+    settings_.padding = p;
+    SettingsChanged();
+  }
   Vec2 cellSize() const { return settings_.cellSize; }
-  void SetCellSize(Vec2 v) { settings_.cellSize = v; }
+  void SetCellSize(Vec2 v) {
+    settings_.cellSize = v;
+    SettingsChanged();
+  }
   Vec2 spacing() const { return settings_.spacing; }
-  void SetSpacing(Vec2 v) { settings_.spacing = v; }
+  void SetSpacing(Vec2 v) {
+    settings_.spacing = v;
+    SettingsChanged();
+  }
   GridCorner startCorner() const { return settings_.startCorner; }
-  void SetStartCorner(GridCorner c) { settings_.startCorner = c; }
+  void SetStartCorner(GridCorner c) {
+    settings_.startCorner = c;
+    SettingsChanged();
+  }
   GridAxis startAxis() const { return settings_.startAxis; }
-  void SetStartAxis(GridAxis a) { settings_.startAxis = a; }
+  void SetStartAxis(GridAxis a) {
+    settings_.startAxis = a;
+    SettingsChanged();
+  }
   Alignment childAlignment() const { return settings_.childAlignment; }
-  void SetChildAlignment(Alignment a) { settings_.childAlignment = a; }
+  void SetChildAlignment(Alignment a) {
+    settings_.childAlignment = a;
+    SettingsChanged();
+  }
   GridConstraint constraint() const { return settings_.constraint; }
-  void SetConstraint(GridConstraint c) { settings_.constraint = c; }
+  void SetConstraint(GridConstraint c) {
+    settings_.constraint = c;
+    SettingsChanged();
+  }
   int constraintCount() const { return settings_.constraintCount; }
-  void SetConstraintCount(int n) { settings_.constraintCount = n; }
+  void SetConstraintCount(int n) {
+    settings_.constraintCount = n;
+    SettingsChanged();
+  }
 
  private:
   GridSettings settings_;
@@ -61,7 +90,10 @@ class LinearLayoutGroup : public LayoutGroup {
   using LayoutGroup::Arrange;
   void Arrange(const Rect& container) override;
   const LinearSettings& settings() const { return settings_; }
-  void SetSettings(const LinearSettings& s) { settings_ = s; }
+  void SetSettings(const LinearSettings& s) {
+    settings_ = s;
+    SettingsChanged();
+  }
 
  protected:
   explicit LinearLayoutGroup(bool horizontal) : horizontal_(horizontal) {}

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 
@@ -71,6 +72,13 @@ void RectTransform::LayoutChanged(const RectLayout& before) {
   if (before.anchorMin != layout_.anchorMin || before.anchorMax != layout_.anchorMax ||
       before.pivot != layout_.pivot || before.sizeDelta != layout_.sizeDelta)
     ++layoutVersion_;
+  else if (before.anchoredPosition != layout_.anchoredPosition && InLayoutGroup())
+    ++layoutVersion_;
+}
+
+bool RectTransform::InLayoutGroup() const {
+  Transform* parent = transform().parent();
+  return parent && parent->gameObject().GetComponent<LayoutGroup>();
 }
 
 Rect RectTransform::rect() const {
@@ -94,8 +102,11 @@ void RectTransform::AdoptOutsideMove(const Rect& parent) {
   if (!hasWritten_) return;
   Vec2 local = transform().localPosition().xy();
   if (local == written_) return;
+  RectLayout before = layout_;
   layout_.anchoredPosition = local - AnchorReference(parent, layout_);
   written_ = local;
+  adoptedMove_ = true;
+  LayoutChanged(before);
 }
 
 void RectTransform::Write(const Rect& parent) {
@@ -104,6 +115,7 @@ void RectTransform::Write(const Rect& parent) {
   if (local.x != pivot.x || local.y != pivot.y) transform().SetLocalPosition({pivot, local.z});
   written_ = pivot;
   hasWritten_ = true;
+  adoptedMove_ = false;
 }
 
 void RectTransform::ApplyToTransform() {
@@ -154,7 +166,9 @@ void RectTransform::SetSizeDelta(Vec2 v) {
 }
 void RectTransform::SetAnchoredPosition(Vec2 v) {
   AdoptOutsideMove();
+  RectLayout before = layout_;
   layout_.anchoredPosition = v;
+  LayoutChanged(before);
   ApplyToTransform();
 }
 

@@ -39,8 +39,12 @@ class RectTransform : public Component {
   // This element's rectangle in its own local space (the pivot is the origin); kept until a
   // rectangle's anchors, pivot or size, the hierarchy, the components or the screen change.
   Rect rect() const;
-  // For changes outside RectTransform that move rectangles (a canvas scaler's settings).
+  // For changes outside RectTransform that move rectangles (a canvas scaler's settings, a
+  // layout group's).
   static void InvalidateRects() { ++layoutVersion_; }
+  // Bumped by every change that can move a rectangle: the canvas's layout pass runs again only
+  // after one, or when an element needs it (see NeedsLayoutPass).
+  static unsigned layoutVersion() { return layoutVersion_; }
   Vec2 size() const { return rect().size(); }
   // Sets sizeDelta so that the rectangle gets this size with the current anchors.
   void SetSizeWithCurrentAnchors(Vec2 size);
@@ -77,6 +81,12 @@ class RectTransform : public Component {
   // The canvas's layout pass: the same with the parent's rectangle already known (this element
   // is below a canvas, so never a root canvas itself). Returns this element's rectangle.
   Rect ApplyInParent(const Rect& parent);
+  // Whether the next layout pass has something to do here though no rectangle changed: the
+  // element was never placed, or its Transform was moved from outside since.
+  bool NeedsLayoutPass() const {
+    return !hasWritten_ || adoptedMove_ ||
+           gameObject().transform().localPosition().xy() != written_;
+  }
 
  private:
   // Folds an outside change of the Transform's local position into anchoredPosition.
@@ -95,12 +105,15 @@ class RectTransform : public Component {
     bool operator==(const RectCache&) const = default;
   };
   static RectCache CurrentInputs();
-  // After a change of this element's anchors, pivot or size: every cached rectangle may be off.
+  // After a change of this element's layout: a change of its anchors, pivot or size may move
+  // every cached rectangle, and a move of a layout group's child is undone by the group.
   void LayoutChanged(const RectLayout& before);
+  bool InLayoutGroup() const;
 
   RectLayout layout_;
   Vec2 written_{};
   bool hasWritten_ = false;
+  bool adoptedMove_ = false;  // an outside move taken over but not yet written back
   mutable RectCache cachedFrom_;
   mutable Rect cachedRect_;
   mutable bool cached_ = false;

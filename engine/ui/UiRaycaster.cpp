@@ -18,8 +18,7 @@ void RaycastCanvas(Canvas& canvas, Vec2 screenPoint, std::vector<UiRaycastResult
   for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
     if (!it->blocksRaycasts) continue;
     GameObject& object = *it->object;
-    std::vector<Graphic*> graphics = object.GetComponents<Graphic>();
-    for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
+    for (auto g = it->graphics.rbegin(); g != it->graphics.rend(); ++g) {
       Graphic* graphic = *g;
       if (!graphic->isActiveAndEnabled() || !graphic->raycastTarget()) continue;
       const Affine2D& toWorld = object.transform().localToWorld();
