@@ -69,10 +69,12 @@ void Animator::UpdateLayer(int layerIndex, float deltaTime) {
   if (state.clip && layer.weight > 0) {
     const AnimationClip& clip = *state.clip;
     int stateAtStart = layer.state;
-    ForEachPassedEvent(clip, from, layer.time, includeFrom, [&](const ClipEvent& e) {
-      FireEvent(clip, e);
-      return StillPlaying(playing) && layer.state == stateAtStart && !PlayPending(layerIndex);
-    });
+    // Most clips have no events: not making the callback saves an allocation per frame.
+    if (!clip.events.empty())
+      ForEachPassedEvent(clip, from, layer.time, includeFrom, [&](const ClipEvent& e) {
+        FireEvent(clip, e);
+        return StillPlaying(playing) && layer.state == stateAtStart && !PlayPending(layerIndex);
+      });
     // An event that played another state ends this one where the event stood.
     if (!StillPlaying(playing) || layer.state != stateAtStart || PlayPending(layerIndex)) return;
     ClipTargets& targets = clipTargets_[&clip];

@@ -30,6 +30,8 @@ void Camera::Describe(TypeBuilder<Camera>& b) {
       [](Camera& c, float v) { c.SetOrthographicSize(v); });
 }
 
+const std::vector<Camera*>& Camera::All() { return Registry(); }
+
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> live;
   for (Camera* c : Registry())

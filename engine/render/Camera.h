@@ -29,6 +29,8 @@ class Camera : public Component {
   static Camera* main();
   // Live cameras in ascending depth.
   static std::vector<Camera*> allCameras();
+  // Every camera that exists, live or not, in creation order.
+  static const std::vector<Camera*>& All();
 
   float orthographicSize() const { return orthographicSize_; }
   void SetOrthographicSize(float size);

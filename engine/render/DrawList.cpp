@@ -193,8 +193,9 @@ void DrawList::Sort() {
     commands_.swap(sorted_);
     sorted_.clear();
   }
-  std::stable_sort(cameras_.begin(), cameras_.end(),
-                   [](const CameraView& a, const CameraView& b) { return a.depth < b.depth; });
+  auto shallower = [](const CameraView& a, const CameraView& b) { return a.depth < b.depth; };
+  if (!std::is_sorted(cameras_.begin(), cameras_.end(), shallower))
+    std::stable_sort(cameras_.begin(), cameras_.end(), shallower);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // picture or text). Drawables fill it; backends (software image, window, null) consume it.
 // Keeping drawing as data lets tests assert the exact order and geometry without pixels.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -110,11 +111,31 @@ struct TextGlyph {
   Vec2 pen;
   Color color = Color::White();
 };
+// Glyphs that cannot change once made, so a label that keeps its layout hands the same ones to
+// every frame's command instead of a copy.
+class GlyphList {
+ public:
+  GlyphList() = default;
+  GlyphList(std::vector<TextGlyph> glyphs)
+      : glyphs_(std::make_shared<const std::vector<TextGlyph>>(std::move(glyphs))) {}
+  GlyphList(std::initializer_list<TextGlyph> glyphs) : GlyphList(std::vector<TextGlyph>(glyphs)) {}
+
+  const TextGlyph* begin() const { return glyphs_ ? glyphs_->data() : nullptr; }
+  const TextGlyph* end() const { return begin() + size(); }
+  size_t size() const { return glyphs_ ? glyphs_->size() : 0; }
+  bool empty() const { return size() == 0; }
+  const TextGlyph& operator[](size_t i) const { return (*glyphs_)[i]; }
+  const TextGlyph& front() const { return glyphs_->front(); }
+  const TextGlyph& back() const { return glyphs_->back(); }
+
+ private:
+  std::shared_ptr<const std::vector<TextGlyph>> glyphs_;
+};
 struct TextDraw {
   std::shared_ptr<const Font> font;  // null: the default font
   int pixelSize = 32;
   float scale = 1;  // local units per font pixel
-  std::vector<TextGlyph> glyphs;
+  GlyphList glyphs;
 };
 
 using DrawPayload = std::variant<ShapeDraw, LineDraw, PictureDraw, TextDraw>;

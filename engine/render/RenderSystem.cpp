@@ -19,7 +19,9 @@ void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
 void RenderSystem::CollectFrame(DrawList& out) {
   out.Clear();
   out.SetTargetSize(Screen::width(), Screen::height());
-  for (Camera* camera : Camera::allCameras()) out.AddCamera(camera->view());
+  // Sort puts the cameras in depth order.
+  for (Camera* camera : Camera::All())
+    if (camera->isActiveAndEnabled()) out.AddCamera(camera->view());
   DrawContext context{out, Screen::width(), Screen::height()};
   Engine* engine = Engine::CurrentOrNull();
   const std::vector<Drawable*>& drawables = Drawable::Registered();

@@ -126,9 +126,10 @@ TextDraw MakeTextDraw(std::shared_ptr<const Font> font, const TextLayout& layout
   draw.font = std::move(font);
   draw.pixelSize = pixelSize;
   draw.scale = scale;
-  draw.glyphs = layout.glyphs;
+  std::vector<TextGlyph> glyphs = layout.glyphs;
   if (scale != 1)
-    for (TextGlyph& g : draw.glyphs) g.pen = g.pen * scale;
+    for (TextGlyph& g : glyphs) g.pen = g.pen * scale;
+  draw.glyphs = std::move(glyphs);
   return draw;
 }
 

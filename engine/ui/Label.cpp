@@ -80,11 +80,13 @@ const TextLayout& Label::LayOut(float pixelsPerUnit) const {
   if (!rt || !font || text_.empty()) {
     laidOutFrom_.reset();
     laidOut_ = {};
+    drawnGlyphs_ = {};
     return laidOut_;
   }
   Rect r = rt->rect();
   if (LaidOutFrom(font.get(), r, pixelsPerUnit)) return laidOut_;
   laidOut_ = LayOutNow(*font, r, pixelsPerUnit);
+  drawnGlyphs_ = laidOut_.glyphs;
   laidOutFrom_ = LayoutInputs{text_, font,         fontSize_, alignment_, richText_,
                               wrap_, lineSpacing_, color(),   r,          pixelsPerUnit};
   return laidOut_;
@@ -120,7 +122,7 @@ void Label::DrawGraphic(UiDrawContext& context, const RectTransform& /*rect*/) {
   text.font = EffectiveFont();
   text.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize() * pixelsPerUnit)));
   text.scale = 1 / pixelsPerUnit;
-  text.glyphs = layout.glyphs;
+  text.glyphs = drawnGlyphs_;
   DrawCommand& command = context.list.AddText(context.key, toScreen, std::move(text));
   command.color = Color{1, 1, 1, context.alpha};
   Decorate(command);

@@ -71,6 +71,7 @@ class Label : public Graphic {
   float lineSpacing_ = 1;
   mutable std::optional<LayoutInputs> laidOutFrom_;
   mutable TextLayout laidOut_;
+  mutable GlyphList drawnGlyphs_;  // laidOut_'s glyphs, for the draw commands
 };
 
 }  // namespace engine

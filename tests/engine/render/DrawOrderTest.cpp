@@ -1,5 +1,8 @@
-// Sorting: layers by name, order within a layer, depth, draw-order groups, and who is drawn.
+// Sorting: layers by name, order within a layer, depth, draw-order groups, who is drawn, and
+// ties kept in submission order in a long list.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
@@ -103,6 +106,32 @@ TEST_F(DrawOrderTest, SceneDocumentSetsLayerOrderAndReportsUnknownLayerWithPath)
             std::vector<std::string>{"doc.json at /objects/1/components/0/sortingLayerName: "
                                      "unknown sorting layer 'Top' (BackLayer, MiddleLayer, "
                                      "FrontLayer or Overlay)"});
+}
+
+// Long enough that sorting cannot fall back on an insertion sort, which keeps ties by itself.
+TEST(DrawListSortTest, ALongShuffledListSortsByKeyAndKeepsTiesInTheirOrder) {
+  DrawList list;
+  for (int i = 0; i < 300; ++i) {
+    SortKey key;
+    key.layer = (i * 7) % 4;
+    key.order = (i * 3) % 5;
+    key.depth = static_cast<float>((i * 11) % 3);
+    list.AddRect(key, {}, {}, Color::White());
+  }
+  list.Sort();
+  ASSERT_EQ(list.size(), 300u);
+  std::vector<bool> seen(300);
+  for (size_t i = 0; i < list.size(); ++i) {
+    const DrawCommand& c = list.commands()[i];
+    ASSERT_LT(c.sequence, 300u);
+    seen[c.sequence] = true;
+    if (i == 0) continue;
+    const DrawCommand& p = list.commands()[i - 1];
+    EXPECT_TRUE(DrawsBefore(p.key, c.key) ||
+                (!DrawsBefore(c.key, p.key) && p.sequence < c.sequence))
+        << "at " << i;
+  }
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), true), 300);
 }
 
 }  // namespace
