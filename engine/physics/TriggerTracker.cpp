@@ -70,11 +70,14 @@ struct TriggerTracker::State {
   struct Link {
     int32_t a, b;  // slots; a == -1 for a free entry
     bool touching;
-    // Whether the answer holds until the two slots' movement sums pass `limit`; otherwise it is
-    // tested whenever a side moves.
+    // Whether the answer holds until the two slots moved relative to each other by `slack`;
+    // otherwise it is tested whenever a side moves. That movement is looked at only once the
+    // two slots' movement sums, which can only overstate it, pass `limit`.
     bool settled;
     uint32_t doneIn;  // the pass that tested it
     uint32_t bornIn;  // the pass that made it
+    b2Vec2 apart;     // b's anchor less a's when last tested
+    float slack;
     double limit;
   };
 
@@ -108,7 +111,10 @@ struct TriggerTracker::State {
       polygons.emplace_back();
       circleOffsets.emplace_back();
     }
-    if (motions.size() < records.size()) motions.resize(records.size());
+    if (motions.size() < records.size()) {
+      motions.resize(records.size());
+      anchors.resize(records.size());
+    }
     Record& r = RecordOf(slot);
     r.collider = &c;
     r.fresh = true;
@@ -294,7 +300,7 @@ struct TriggerTracker::State {
       index = static_cast<int32_t>(links.size());
       links.emplace_back();
     }
-    LinkAt(index) = {a, b, false, false, 0, pass, 0};
+    LinkAt(index) = {a, b, false, false, 0, pass, b2Vec2_zero, 0, 0};
     RecordOf(a).pairs.push_back(index);
     RecordOf(b).pairs.push_back(index);
     return index;
@@ -347,6 +353,8 @@ struct TriggerTracker::State {
   void Test(Link& l, std::vector<Pair>& ended, std::vector<Pair>& began) {
     overlap::Verdict verdict = Judge(l.a, l.b);
     l.settled = verdict.slack > 0;
+    l.apart = AnchorOf(l.b) - AnchorOf(l.a);
+    l.slack = verdict.slack;
     l.limit = Wandered(l) + verdict.slack;
     if (verdict.touching == l.touching) return;
     l.touching = verdict.touching;
@@ -356,14 +364,34 @@ struct TriggerTracker::State {
 
   const Motion& MotionOf(int32_t slot) const { return motions[static_cast<size_t>(slot)]; }
   double Wandered(const Link& l) const { return MotionOf(l.a).wander + MotionOf(l.b).wander; }
+  b2Vec2 AnchorOf(int32_t slot) const { return anchors[static_cast<size_t>(slot)]; }
+  // How far the two anchors moved relative to each other since the pair was tested, with room
+  // for the rounding of the differences.
+  float Drift(const Link& l) const {
+    b2Vec2 a = AnchorOf(l.a), b = AnchorOf(l.b);
+    b2Vec2 d = (b - a) - l.apart;
+    return std::fabs(d.x) + std::fabs(d.y) +
+           4 * FLT_EPSILON * (overlap::Reach(a) + overlap::Reach(b) + overlap::Reach(l.apart));
+  }
 
   // A pair is tested when it is new, a side changed or turned, or its sides moved relative to
   // each other by more than its answer's slack (any movement for an answer without one).
-  bool Due(const Link& l) const {
+  // Whether a settled pair's sides moved apart by its slack. When they did not (they moved much,
+  // but together), the sums may grow by what is left of the slack before it is asked again.
+  bool MovedApart(Link& l) const {
+    double wandered = Wandered(l);
+    if (wandered <= l.limit) return false;
+    float drift = Drift(l);
+    if (drift >= l.slack) return true;
+    l.limit = wandered + (l.slack - drift);
+    return false;
+  }
+
+  bool Due(Link& l) const {
     const Motion& a = MotionOf(l.a);
     const Motion& b = MotionOf(l.b);
     if (l.bornIn == pass || a.joltedIn == pass || b.joltedIn == pass) return true;
-    if (l.settled) return a.wander + b.wander > l.limit;
+    if (l.settled) return MovedApart(l);
     return a.movedIn == pass || b.movedIn == pass;
   }
 
@@ -388,9 +416,9 @@ struct TriggerTracker::State {
       if (LinkAt(index).a >= 0) once(index);
   }
 
-  // Adds the slot's movement relative to the frame in this pass to its sum. The sums only grow;
-  // before they grow so large that small steps would be lost in them, all start again from zero
-  // and every pair is tested once.
+  // Adds the slot's movement relative to the frame in this pass to its sum, which tells when its
+  // grid box must be looked at again. The sums only grow; before they grow so large that small
+  // steps would be lost in them, all start again from zero.
   void AddWander(int32_t slot, b2Vec2 displacement) {
     double d =
         std::fabs(double(displacement.x) - flow.x) + std::fabs(double(displacement.y) - flow.y);
@@ -419,7 +447,9 @@ struct TriggerTracker::State {
   std::vector<int32_t> freeSlots;
   std::vector<Link> links;
   std::vector<int32_t> freeLinks;
-  std::vector<Motion> motions;  // by slot
+  std::vector<Motion> motions;
+  // By slot: the point a shape test measures from (a circle's centre, a box's body position).
+  std::vector<b2Vec2> anchors;  // by slot
   uint32_t wanderSince = 0;
   bool wanderLarge = false;
   b2Vec2 flow = b2Vec2_zero;      // the common displacement of the last pass
@@ -471,6 +501,7 @@ void TriggerTracker::Update(const std::vector<Collider2D*>& colliders, const Lay
     s.RecordOf(slot).changed = changed;
     s.Place(slot, pose);
     b2Vec2 after = shape.circle ? shape.center : shape.pose.p;
+    s.anchors[static_cast<size_t>(slot)] = after;
     s.motions[static_cast<size_t>(slot)].step = changed ? b2Vec2_zero : after - before;
     if (jolted) s.motions[static_cast<size_t>(slot)].joltedIn = s.pass;
     c->trackerStale_ = false;
