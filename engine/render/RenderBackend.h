@@ -11,18 +11,20 @@ class RenderBackend {
   virtual void Present(const DrawList& frame) = 0;
 };
 
-// Keeps the last frame for assertions; draws nothing.
+// Remembers the last frame for assertions; draws nothing. The frame is the presenter's (the
+// render system keeps it until its next draw step), so a headless frame copies no commands.
 class NullRenderBackend : public RenderBackend {
  public:
   void Present(const DrawList& frame) override {
-    last_ = frame;
+    last_ = &frame;
     ++framesPresented_;
   }
-  const DrawList& lastFrame() const { return last_; }
+  const DrawList& lastFrame() const { return last_ ? *last_ : empty_; }
   int framesPresented() const { return framesPresented_; }
 
  private:
-  DrawList last_;
+  const DrawList* last_ = nullptr;
+  DrawList empty_;
   int framesPresented_ = 0;
 };
 
