@@ -14,6 +14,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
+#include "engine/render/PictureDecoders.h"
 #include "engine/render/RasterDraw.h"
 #include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Tessellation.h"
@@ -569,6 +570,9 @@ HardwareRenderBackend::HardwareRenderBackend(SdlWindow& window)
 
 HardwareRenderBackend::~HardwareRenderBackend() = default;
 
-void HardwareRenderBackend::Present(const DrawList& frame) { impl_->Present(frame); }
+void HardwareRenderBackend::Present(const DrawList& frame) {
+  impl_->Present(frame);
+  PictureDecoders::FrameDrawn();
+}
 
 }  // namespace engine

@@ -60,7 +60,7 @@ std::shared_ptr<Texture> LoadTexture(AssetStore& store, const std::string& path)
 std::shared_ptr<Sprite> WholePicture(AssetStore& store, const std::string& texturePath,
                                      const std::string& name) {
   std::shared_ptr<Texture> texture = store.Load<Texture>(texturePath);
-  if (!texture || texture->knownPlaceholder()) return Sprite::Placeholder(name);
+  if (!texture || texture->refusedAtLoad()) return Sprite::Placeholder(name);
   return std::make_shared<Sprite>(texture, IntRect{0, 0, texture->width(), texture->height()},
                                   Vec2{0.5f, 0.5f}, 100.0f, name);
 }
@@ -77,7 +77,7 @@ std::shared_ptr<Sprite> LoadSprite(AssetStore& store, const std::string& path) {
     return Sprite::Placeholder(path);
   }
   std::shared_ptr<Texture> texture = store.Load<Texture>(d.texture);
-  if (!texture || texture->knownPlaceholder()) return Sprite::Placeholder(path);
+  if (!texture || texture->refusedAtLoad()) return Sprite::Placeholder(path);
   IntRect rect{0, 0, texture->width(), texture->height()};
   if (!d.rect.empty()) {
     bool inside = d.rect.size() == 4 && d.rect[0] >= 0 && d.rect[1] >= 0 && d.rect[2] > 0 &&

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Font.h"
+#include "engine/render/PictureDecoders.h"
 #include "engine/render/RasterDraw.h"
 #include "engine/render/Texture.h"
 
@@ -183,17 +184,19 @@ void PrepareGlyphs(const DrawList& frame) {
 }
 
 // The pixels of the pictures drawn are asked for here, on the calling thread, before any band
-// starts: a picture that cannot be decoded is then logged from this thread only. Pictures no
-// decoding thread has begun are decoded here first, so that this thread does not wait for one
-// while others are still to do.
+// starts: a picture that cannot be decoded is then logged from this thread only. Pictures still
+// to decode are shared out: the decoding threads take all but the first, this thread the first
+// and any they have not begun, then it waits for the rest.
 void PreparePictures(const std::vector<Step>& steps) {
-  std::vector<const Texture*> textures;
+  std::vector<const std::shared_ptr<const Texture>*> waiting;
   for (const Step& step : steps)
     if (step.command)
       if (auto* picture = std::get_if<PictureDraw>(&step.command->payload))
-        if (picture->texture) textures.push_back(picture->texture.get());
-  for (const Texture* texture : textures) texture->DecodeIfPending();
-  for (const Texture* texture : textures) texture->image();
+        if (picture->texture && !picture->texture->pixelsReady())
+          waiting.push_back(&picture->texture);
+  for (size_t i = 1; i < waiting.size(); ++i) PictureDecoders::Hurry(*waiting[i]);
+  for (const auto* texture : waiting) (*texture)->DecodeIfPending();
+  for (const auto* texture : waiting) (*texture)->image();
 }
 }  // namespace
 
@@ -212,15 +215,16 @@ void SoftwareRasterizer::Render(const DrawList& frame, Image& target) const {
   int bands = std::min(threads_, target.height());
   if (bands <= 1) {
     RenderBand(frame, steps, Target{&target, 0, target.height()}, nullptr);
-    return;
+  } else {
+    PrepareGlyphs(frame);
+    std::vector<std::thread> workers;
+    for (int i = 0; i < bands; ++i) {
+      Target band{&target, target.height() * i / bands, target.height() * (i + 1) / bands};
+      workers.emplace_back([&frame, &steps, band] { RenderBand(frame, steps, band, nullptr); });
+    }
+    for (auto& w : workers) w.join();
   }
-  PrepareGlyphs(frame);
-  std::vector<std::thread> workers;
-  for (int i = 0; i < bands; ++i) {
-    Target band{&target, target.height() * i / bands, target.height() * (i + 1) / bands};
-    workers.emplace_back([&frame, &steps, band] { RenderBand(frame, steps, band, nullptr); });
-  }
-  for (auto& w : workers) w.join();
+  PictureDecoders::FrameDrawn();
 }
 
 bool SoftwareRasterizer::DrawAlone(const DrawCommand& command, const Affine2D& spaceToScreen,

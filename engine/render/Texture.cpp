@@ -21,6 +21,7 @@ Texture::Texture(std::string name, Image image, bool placeholder)
       height_(image.height()),
       id_(NextTextureId()),
       image_(std::move(image)),
+      refusedAtLoad_(placeholder),
       placeholder_(placeholder),
       settled_(true),
       state_(Pixels::Ready) {}
@@ -30,6 +31,7 @@ Texture::Texture(std::string name, int width, int height, Decoder decode)
       width_(std::max(width, 1)),
       height_(std::max(height, 1)),
       id_(NextTextureId()),
+      refusedAtLoad_(false),
       placeholder_(false),
       settled_(false),
       state_(Pixels::Pending),
@@ -42,7 +44,7 @@ const Image& Texture::image() const {
 
 bool Texture::isPlaceholder() const {
   image();
-  return knownPlaceholder();
+  return placeholder_.load(std::memory_order_acquire);
 }
 
 void Texture::DecodeIfPending() const {

@@ -35,10 +35,14 @@ class Texture {
   // Whether this stands in for a picture that could not be read; waits for pending pixels, since
   // damaged pixel data is found only by decoding.
   bool isPlaceholder() const;
-  // The same without waiting: pending pixels count as good.
-  bool knownPlaceholder() const { return placeholder_.load(std::memory_order_acquire); }
+  // Whether it was made as the placeholder of a file refused at load. Pixels that fail to
+  // decode later do not count, so what a sprite cut from it looks like never depends on
+  // whether a decoding thread had got to it yet.
+  bool refusedAtLoad() const { return refusedAtLoad_; }
   // Decodes the pixels if nobody has begun; for the decoding threads. Logs nothing.
   void DecodeIfPending() const;
+  // Whether image() would return at once.
+  bool pixelsReady() const { return settled_.load(std::memory_order_acquire); }
   // Unique for the run, so backends can cache per texture.
   uint64_t id() const { return id_; }
   // The picture halved `level` times (0 is the picture itself; past the smallest, the
@@ -60,6 +64,7 @@ class Texture {
   int width_, height_;
   uint64_t id_;
   mutable Image image_;
+  const bool refusedAtLoad_;
   mutable std::atomic<bool> placeholder_;
   // True once the pixels are ready and any failure was reported: image() then takes no lock.
   mutable std::atomic<bool> settled_;

@@ -172,6 +172,38 @@ TEST(PictureDecodingTest, PixelsAreDecodedOnceHoweverManyThreadsAskAtOnce) {
   EXPECT_FALSE(texture->isPlaceholder());
 }
 
+TEST(PictureDecodingTest, AFramesPicturesAreEachDecodedOnceBeforeItIsDrawn) {
+  // Eight pictures side by side, each one column of a 8 x 1 frame in its own shade; one drawn
+  // twice. The frame shares their decoding with the decoding threads.
+  std::vector<std::atomic<int>> decodes(8);
+  DrawList frame;
+  frame.SetTargetSize(8, 1);
+  frame.AddCamera(CameraView{});
+  std::vector<std::shared_ptr<Texture>> textures;
+  for (int i = 0; i < 8; ++i) {
+    Pixel shade = PackPixel(uint8_t(30 * i), 0, 0, 255);
+    textures.push_back(std::make_shared<Texture>("shade" + std::to_string(i), 1, 1,
+                                                 [&decodes, i, shade](Image& out, std::string&) {
+                                                   ++decodes[size_t(i)];
+                                                   out = Image(1, 1, shade);
+                                                   return true;
+                                                 }));
+  }
+  for (int i = 0; i < 9; ++i) {
+    PictureDraw picture;
+    picture.texture = textures[size_t(i % 8)];
+    picture.bounds = {{float(i % 8), 0}, {float(i % 8 + 1), 1}};
+    frame.AddPicture(SortKey{DrawSpace::Screen}, Affine2D{}, picture, Color::White());
+  }
+  Image image;
+  SoftwareRasterizer(4).Render(frame, image);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(decodes[size_t(i)], 1) << i;
+    EXPECT_TRUE(textures[size_t(i)]->pixelsReady()) << i;
+    EXPECT_EQ(image.at(i, 0), PackPixel(uint8_t(30 * i), 0, 0, 255)) << i;
+  }
+}
+
 class PictureFileTest : public ::testing::Test {
  protected:
   PictureFileTest() {
