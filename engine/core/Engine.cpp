@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -106,7 +107,13 @@ void Engine::RunPendingStarts() {
 void Engine::ForEachLive(int list, void (Component::*callback)(), const char* name) {
   std::vector<Component*>& components = frameLists_[list];
   size_t count = components.size();
+  // Components a few places ahead are loaded while this one runs, and their objects (with the
+  // transform) a little later, once the component itself has arrived.
+  constexpr size_t kAhead = 8;
   for (size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) PrefetchTwoLines(components[i + kAhead]);
+    if (i + kAhead / 2 < count)
+      if (const Component* next = components[i + kAhead / 2]) PrefetchTwoLines(next->owner_);
     Component* c = components[i];
     if (!c || !c->started_ || c->IsDestroying()) continue;
     Guard(*c, name, [&] { (c->*callback)(); });

@@ -11,7 +11,7 @@
 namespace engine {
 
 GameObject::GameObject(std::string name, Scene* scene)
-    : name_(std::move(name)), scene_(scene), life_(std::make_shared<char>(0)) {}
+    : scene_(scene), name_(std::move(name)), life_(std::make_shared<char>(0)) {}
 
 GameObject::~GameObject() {
   // Children first, then components, so handles to a child never outlive its parent.

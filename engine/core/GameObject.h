@@ -18,7 +18,7 @@ class Component;
 class Scene;
 class Engine;
 
-class GameObject {
+class alignas(64) GameObject {
  public:
   // Creates an object at the root of the engine's active scene, or below parent.
   static GameObject* Create(std::string name, Transform* parent = nullptr);
@@ -133,8 +133,8 @@ class GameObject {
     ++Component::stateVersion_;
   }
 
-  std::string name_;
-  std::string tag_ = "Untagged";
+  // What every frame reads or writes per object comes first, so that the per-frame passes over
+  // thousands of objects touch two cache lines of each rather than the whole object.
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
@@ -142,13 +142,16 @@ class GameObject {
   Scene* scene_ = nullptr;  // set on roots; children ask their root
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
+  Transform transform_{*this};
+  // Then what only setup, lookups and messages read.
   std::vector<std::unique_ptr<Component>> components_;
+  std::string name_;
+  std::string tag_ = "Untagged";
   // One address per type names it in the answers: comparing type_info may compare strings.
   template <class T>
   static constexpr char kLookupKey = 0;
   mutable std::vector<std::pair<const void*, void*>> lookups_;  // GetComponent answers
   static inline unsigned treeVersion_ = 0;
-  Transform transform_{*this};
   std::shared_ptr<void> life_;
   std::shared_ptr<const Source> source_;
 };
