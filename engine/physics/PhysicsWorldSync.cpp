@@ -10,25 +10,10 @@
 
 namespace engine {
 
-namespace {
-
-// Visits every component of a list, loading the ones a few places on, and their objects, while
-// it works: the pass reads a little of thousands of separately allocated components.
-template <class T, class Visit>
-void ForEachLoadingAhead(const std::vector<T*>& list, Visit visit) {
-  constexpr size_t kAhead = 8;
-  size_t count = list.size();
-  for (size_t i = 0; i < count; ++i) {
-    if (i + kAhead < count) PrefetchTwoLines(list[i + kAhead]);
-    if (i + kAhead / 2 < count) PrefetchTwoLines(&list[i + kAhead / 2]->gameObject());
-    visit(*list[i]);
-  }
-}
-
-}  // namespace
-
 void PhysicsWorld::SyncTransforms() {
-  ForEachLoadingAhead(bodies_, [this](Rigidbody2D& b) { SyncBody(b); });
+  ForEachLoadingAhead(
+      bodies_, [this](Rigidbody2D& b) { SyncBody(b); },
+      [](Rigidbody2D& b) -> const void* { return b.body_; });
   ForEachLoadingAhead(colliders_, [this](Collider2D& c) { SyncCollider(c); });
   events_.Deliver();
 }
