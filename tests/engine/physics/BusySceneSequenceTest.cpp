@@ -11,19 +11,6 @@ using namespace physics_test;
 
 namespace {
 
-// Our own generator, so that the scene is the same on every standard library.
-class Lcg {
- public:
-  explicit Lcg(uint64_t seed) : state_(seed) {}
-  float Range(float lo, float hi) {
-    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
-    return lo + (hi - lo) * static_cast<float>(state_ >> 40) / static_cast<float>(1ull << 24);
-  }
-
- private:
-  uint64_t state_;
-};
-
 constexpr float kHalfWidth = 8.0f, kHalfHeight = 5.0f;
 
 // Moves its object by code and turns back at the edges of the field.

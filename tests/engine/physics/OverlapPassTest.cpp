@@ -34,18 +34,6 @@ class Drifter : public Component {
   }
 };
 
-class Lcg {
- public:
-  explicit Lcg(uint64_t seed) : state_(seed) {}
-  float Range(float lo, float hi) {
-    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
-    return lo + (hi - lo) * static_cast<float>(state_ >> 40) / static_cast<float>(1ull << 24);
-  }
-
- private:
-  uint64_t state_;
-};
-
 struct DriftCase {
   const char* name;
   Vec2 commonVelocity;  // what every collider shares

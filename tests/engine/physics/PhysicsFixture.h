@@ -1,5 +1,6 @@
 #pragma once
 // A deterministic engine with a physics world, and helpers that build small physics scenes.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -83,6 +84,19 @@ class PhysicsTest : public testing_support::EngineTest {
 
   engine::PhysicsWorld& world_;
   std::vector<std::string> events_;
+};
+
+// Our own generator, so that seeded scenes are the same on every standard library.
+class Lcg {
+ public:
+  explicit Lcg(uint64_t seed) : state_(seed) {}
+  float Range(float lo, float hi) {
+    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
+    return lo + (hi - lo) * static_cast<float>(state_ >> 40) / static_cast<float>(1ull << 24);
+  }
+
+ private:
+  uint64_t state_;
 };
 
 }  // namespace physics_test
