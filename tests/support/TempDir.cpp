@@ -40,6 +40,13 @@ std::string TempDir::Read(std::string_view name) const {
   return text.str();
 }
 
+std::vector<std::string> TempDir::ReadLines(std::string_view name) const {
+  std::ifstream in(File(name));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
 bool TempDir::Exists(std::string_view name) const {
   std::error_code ignored;
   return std::filesystem::exists(std::filesystem::symlink_status(File(name), ignored));

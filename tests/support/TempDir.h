@@ -2,6 +2,7 @@
 // A fresh folder for one test, removed with everything in it when the test ends.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace testing_support {
 
@@ -19,6 +20,8 @@ class TempDir {
   std::string Write(std::string_view name, std::string_view text) const;
   // The content of path()/name; empty when it cannot be read.
   std::string Read(std::string_view name) const;
+  // The lines of path()/name, without their line ends; none when it cannot be read.
+  std::vector<std::string> ReadLines(std::string_view name) const;
   bool Exists(std::string_view name) const;
 
  private:

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,13 +8,6 @@
 #include "tests/support/TempDir.h"
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& path) {
-  std::ifstream in(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 std::string Line(int i) {
   std::string n = std::to_string(i);
@@ -27,14 +19,15 @@ TEST(CappedJsonLines, AppendsUntilTheCapThenKeepsTheNewestHalf) {
   std::string path = dir.path() + "/events.jsonl";
   sdk::CappedJsonLines file(path, 110);  // ten lines of 11 bytes fit
   for (int i = 0; i < 10; ++i) ASSERT_TRUE(file.Append(Line(i)));
-  EXPECT_EQ(Lines(path).size(), 10u);
+  EXPECT_EQ(dir.ReadLines("events.jsonl").size(), 10u);
   ASSERT_TRUE(file.Append(Line(10)));
   // Past the cap: at most 55 bytes are left, the newest lines in their order.
-  EXPECT_EQ(Lines(path), (std::vector<std::string>{Line(6), Line(7), Line(8), Line(9), Line(10)}));
+  EXPECT_EQ(dir.ReadLines("events.jsonl"),
+            (std::vector<std::string>{Line(6), Line(7), Line(8), Line(9), Line(10)}));
   EXPECT_LE(std::filesystem::file_size(path), 55u);
   for (int i = 11; i < 200; ++i) ASSERT_TRUE(file.Append(Line(i)));
   EXPECT_LE(std::filesystem::file_size(path), 110u);
-  EXPECT_EQ(Lines(path).back(), Line(199));
+  EXPECT_EQ(dir.ReadLines("events.jsonl").back(), Line(199));
   // The rewrite went through a temporary file that is gone.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                           std::filesystem::directory_iterator()),

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,13 +8,6 @@
 #include "tests/support/TempDir.h"
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& path) {
-  std::ifstream in(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 TEST(LocalAnalytics, EachServiceRecordsOnlyTheNameAndTheParametersInTheirOrder) {
   testing_support::TempDir dir;
@@ -32,11 +24,11 @@ TEST(LocalAnalytics, EachServiceRecordsOnlyTheNameAndTheParametersInTheirOrder) 
   sdkService.LogEvent("RateGame", {{"Rate", 5LL}});
   sdkService.LogEvent("Mission_open", {{"Mission_name", "Tidy"}, {"Active_character", "Mama"}});
   EXPECT_EQ(
-      Lines(dir.path() + "/engine.jsonl"),
+      dir.ReadLines("engine.jsonl"),
       std::vector<std::string>{
           R"({"name":"MissionEnd","params":{"MissionName":"Tidy","MissionStatus":"Abort"}})"});
   EXPECT_EQ(
-      Lines(dir.path() + "/sdk.jsonl"),
+      dir.ReadLines("sdk.jsonl"),
       (std::vector<std::string>{
           R"({"name":"RateGame","params":{"Rate":5}})",
           R"({"name":"Mission_open","params":{"Mission_name":"Tidy","Active_character":"Mama"}})"}));
